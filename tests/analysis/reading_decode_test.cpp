@@ -1,0 +1,153 @@
+// Readings decoded from real analyses: the named fields, the headword, the
+// whole meaning and its senses.
+#include "analysis/reading_decode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/word_driver.h"
+#include "real_data.h"
+
+using namespace kelvo;
+using namespace kelvo::analysis;
+
+namespace {
+
+struct Decoded {
+  std::vector<Reading> readings;
+  std::vector<Reading> split_off;  // an enclitic or tackon read as a token of its own
+};
+
+Decoded decode_word(const WordAnalyzer& wa, std::string_view word) {
+  std::vector<Candidate> out;
+  AnalysisContext ctx;
+  WordResult r = analyse_word(wa, word, false, false, out, ctx);
+  Decoded d{decode_readings(out, wa), {}};
+  if (r.split_off) d.split_off = decode_readings(r.split_off->candidates, wa);
+  return d;
+}
+
+const Reading* find(const std::vector<Reading>& v, PartOfSpeech p, std::string_view lemma) {
+  for (const Reading& r : v)
+    if (r.part_of_speech == p && r.lemma == lemma) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ReadingDecode, NounKeepsItsWholeMeaningAndSenses) {
+  REQUIRE_REAL_LEXICON(lex);
+  WordAnalyzer wa(*lex, nullptr, TranslationOptions{});
+  const Decoded amicorum = decode_word(wa, "amicorum");
+  const Reading* r = find(amicorum.readings, PartOfSpeech::noun, "amicus");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->form, "amic.orum");
+  EXPECT_EQ(r->citation.rfind("amicus amici", 0), 0u) << r->citation;
+  EXPECT_EQ(r->declension, 2);
+  EXPECT_EQ(r->variant, 1);
+  EXPECT_EQ(r->grammatical_case, Case::genitive);
+  EXPECT_EQ(r->number, Number::plural);
+  EXPECT_EQ(r->gender, Gender::masculine);
+  EXPECT_EQ(r->noun_kind, NounKind::person);
+  EXPECT_EQ(r->tense, Tense::none);
+  EXPECT_EQ(r->source, ReadingSource::dictionary);
+  EXPECT_EQ(r->entry, EntrySource::dictionary);
+  // The record keeps the first sense cut to 24 characters; the reading has it all.
+  EXPECT_EQ(r->gloss, "friend");
+  EXPECT_GT(r->meaning.size(), 24u);
+  EXPECT_EQ(r->meaning.rfind("friend/ally/", 0), 0u) << r->meaning;
+  ASSERT_GE(r->senses.size(), 5u);
+  EXPECT_EQ(r->senses[0], "friend");
+  EXPECT_EQ(r->senses[3], "loved one");
+  EXPECT_GE(r->rarity, 1);
+  EXPECT_EQ(r->area, '-');
+}
+
+TEST(ReadingDecode, VerbalFormsPrepositionEncliticAndName) {
+  REQUIRE_REAL_LEXICON(lex);
+  WordAnalyzer wa(*lex, nullptr, TranslationOptions{});
+
+  // A deponent reads as active.
+  const Decoded hortatur = decode_word(wa, "hortatur");
+  const Reading* dep = find(hortatur.readings, PartOfSpeech::verb, "hortor");
+  ASSERT_NE(dep, nullptr);
+  EXPECT_EQ(dep->verb_kind, VerbKind::deponent);
+  EXPECT_EQ(dep->voice, Voice::active);
+  EXPECT_EQ(dep->tense, Tense::present);
+  EXPECT_EQ(dep->mood, Mood::indicative);
+  EXPECT_EQ(dep->person, 3);
+  EXPECT_EQ(dep->number, Number::singular);
+  EXPECT_EQ(dep->grammatical_case, Case::none);
+
+  const Decoded amandus = decode_word(wa, "amandus");
+  const Reading* gerundive = find(amandus.readings, PartOfSpeech::participle, "amo");
+  ASSERT_NE(gerundive, nullptr);
+  EXPECT_EQ(gerundive->mood, Mood::gerundive);
+  EXPECT_EQ(gerundive->tense, Tense::future);
+  EXPECT_EQ(gerundive->voice, Voice::passive);
+  EXPECT_EQ(gerundive->grammatical_case, Case::nominative);
+  EXPECT_EQ(gerundive->gender, Gender::masculine);
+  const Decoded amatus = decode_word(wa, "amatus");
+  const Reading* ppp = find(amatus.readings, PartOfSpeech::participle, "amo");
+  ASSERT_NE(ppp, nullptr);
+  EXPECT_EQ(ppp->mood, Mood::adjectival);
+  EXPECT_EQ(ppp->tense, Tense::perfect);
+
+  // The governed case; "about w/NUM" stays one sense.
+  const Decoded ad = decode_word(wa, "ad");
+  const Reading* prep = find(ad.readings, PartOfSpeech::preposition, "ad");
+  ASSERT_NE(prep, nullptr);
+  EXPECT_EQ(prep->grammatical_case, Case::accusative);
+  ASSERT_FALSE(prep->senses.empty());
+  EXPECT_EQ(prep->senses.front(), "to");
+  EXPECT_EQ(prep->senses.back(), "about w/NUM");
+
+  // The enclitic split off a word: made by rule, its whole addon meaning.
+  Decoded uirumque = decode_word(wa, "uirumque");
+  ASSERT_FALSE(uirumque.split_off.empty());
+  const Reading& que = uirumque.split_off.front();
+  EXPECT_EQ(que.lemma, "que");
+  EXPECT_EQ(que.source, ReadingSource::addon);
+  EXPECT_EQ(que.entry, EntrySource::built_in);
+  EXPECT_EQ(que.gloss, "and");
+  EXPECT_GT(que.meaning.size(), 24u);
+  EXPECT_EQ(que.senses.front(), "and");
+  EXPECT_NE(find(uirumque.readings, PartOfSpeech::noun, "uir"), nullptr);
+
+  // A capitalised word found nowhere: a name of the second declension.
+  const Decoded zqxorus = decode_word(wa, "Zqxorus");
+  const Reading* name = find(zqxorus.readings, PartOfSpeech::noun, "Zqxorus");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->noun_kind, NounKind::proper);
+  EXPECT_EQ(name->entry, EntrySource::built_in);
+  EXPECT_EQ(name->source, ReadingSource::addon);
+  EXPECT_TRUE(name->citation.empty());
+  EXPECT_EQ(name->grammatical_case, Case::nominative);
+  EXPECT_EQ(name->declension, 2);
+  EXPECT_EQ(name->meaning, "Zqxorus");
+}
+
+TEST(ReadingDecode, SensesSplitAtTheDictionarySeparators) {
+  struct Case {
+    const char* meaning;
+    std::vector<std::string> senses;
+  };
+  for (const auto& c : {
+           Case{"fail/falter/run short", {"fail", "falter", "run short"}},
+           Case{"German, Germanic/in the vernacular ", {"German, Germanic", "in the vernacular"}},
+           Case{"see beforehand;", {"see beforehand"}},
+           Case{"amaranth /", {"amaranth"}},
+           Case{"sufferer with dysentery//patient with dysentery/",
+                {"sufferer with dysentery", "patient with dysentery"}},
+           Case{"eternal/w/out start/w/out end", {"eternal", "w/out start", "w/out end"}},
+           Case{"boiled w/parsley/toothed w/ teeth", {"boiled w/parsley", "toothed w/ teeth"}},
+           Case{"saw/draw/strengthening/W:fortification",
+                {"saw", "draw", "strengthening", "W:fortification"}},
+           Case{"", {}},
+           Case{" / ; ", {}},
+       }) {
+    EXPECT_EQ(split_senses(c.meaning), c.senses) << c.meaning;
+  }
+}
