@@ -37,8 +37,9 @@ class WarningGate {
   void keep_warnings_in(std::vector<std::string>* list) { kept_ = list; }
   // While a run's sentences are finished on other threads, the warnings
   // given here wait in `held`, for the run to pass them on with warn_now()
-  // in the order of a run on one thread; a question first calls
-  // `before_question`, which passes on everything given before it.
+  // in the order of a run on one thread; a question, or the box of a run
+  // ended by Escape, first calls `before_question` (through show_held()),
+  // which passes on everything given before it.
   void hold_in(std::vector<std::string>* held, std::function<void()> before_question = nullptr) {
     held_ = held;
     before_question_ = held ? std::move(before_question) : nullptr;
@@ -58,9 +59,14 @@ class WarningGate {
     host_->warning(text);
     return true;
   }
+  // Passes on everything held so far: a box that goes past the gate (the
+  // end of a run by Escape) or a question is then shown after them.
+  void show_held() {
+    if (before_question_) before_question_();
+  }
   // OK/Cancel box under the same limit; past the limit the answer is OK.
   bool ok_cancel(std::string_view text) {
-    if (before_question_) before_question_();
+    show_held();
     if (kept_) kept_->emplace_back(text);
     if (!can_show()) return true;
     ++shown_;

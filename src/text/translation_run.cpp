@@ -122,7 +122,11 @@ RunOutcome TranslationRun::run(std::string_view raw_text, std::int64_t start_ms,
     if (line.tokens == -1) break;
     outcome.last_line = ctx.input_line;
     if (host.escape_pressed() || line.status == TokeniseStatus::cancelled) {
-      if (!options_.batch_mode) host.warning(kEscapeMessage);
+      if (!options_.batch_mode) {
+        // After what the sentences read before it gave, as on one thread.
+        warnings_.show_held();
+        host.warning(kEscapeMessage);
+      }
       log_.write(kEscapeMessage);
       outcome.status = RunStatus::cancelled;
       break;

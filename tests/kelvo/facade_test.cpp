@@ -18,6 +18,7 @@
 #include "grammar/checked_tables.h"
 #include "kelvo/engine_data.h"
 #include "kelvo/load_choices.h"
+#include "text/translation_run.h"
 
 namespace {
 
@@ -431,6 +432,47 @@ TEST(Facade, OverlappedRunKeepsThePassesWarningsInTheirOrder) {
     EXPECT_LT(clauses, words);
     EXPECT_EQ(messages(true), plain) << "translating " << translating;
   }
+}
+
+// The box of a run ended by Escape comes after the warnings of the sentences
+// read before the key, in an overlapped run as on one thread: those warnings
+// wait for their sentence's delivery, which the box must wait for too.
+TEST(Facade, OverlappedRunShowsTheEscapeBoxAfterEarlierWarnings) {
+  REQUIRE_ENGINE(engine);
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "Milites pugnant.\n";
+  for (int i = 0; i < 60; ++i) text += "puer venit, ";
+  text += "puella venit.\n";
+  for (int i = 0; i < 40; ++i) text += "Milites pugnant.\n";
+  ASSERT_GE(text.size(), kelvo::kMinOverlappedText);
+  bool seen_both = false;
+  // Escape at each sentence around the one of too many clauses: the key is
+  // read once a sentence on the reading thread, in either run.
+  for (int stop = 18; stop <= 24; ++stop) {
+    for (const bool translating : {false, true}) {
+      auto boxes = [&](bool overlap) {
+        kelvo::RecordingHost host;
+        host.escape_after_polls = stop;
+        Translator tr(engine, {}, &host);
+        kelvo::RunOutputs o;
+        o.overlap = overlap;
+        o.on_sentence = [](kelvo::Sentence&&) {};
+        o.on_translation = [](kelvo::TranslatedSentence&&) {};
+        tr.set_outputs(o);
+        if (translating)
+          tr.translate(text);
+        else
+          tr.analyse(text);
+        return host.warnings;
+      };
+      const auto plain = boxes(false);
+      ASSERT_FALSE(plain.empty());
+      EXPECT_EQ(plain.back(), kelvo::text::kEscapeMessage);
+      seen_both = seen_both || plain.size() >= 2;
+      EXPECT_EQ(boxes(true), plain) << "stop " << stop << ", translating " << translating;
+    }
+  }
+  EXPECT_TRUE(seen_both) << "no stop came after the sentence of too many clauses";
 }
 
 // A logging run whose passes and English are made on the pipeline's threads
