@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/fnv_hash.h"
@@ -218,6 +219,49 @@ std::span<const AttrField> attribute_fields(PartOfSpeech p) {
     case P::preposition: return kPreposition;
     default: return {};
   }
+}
+
+// The fields of a reading's inflection, as bits: those its part of speech
+// shows. A word's readings mostly differ in them.
+constexpr unsigned kShowsCase = 1, kShowsNumber = 2, kShowsGender = 4, kShowsTense = 8,
+                   kShowsMood = 16, kShowsPerson = 32;
+
+unsigned inflection_fields_shown(PartOfSpeech p) {
+  static const std::array<std::uint8_t, 256> shown = [] {
+    std::array<std::uint8_t, 256> t{};
+    constexpr std::pair<AttrField, unsigned> kBits[] = {
+        {kCaseField, kShowsCase},   {kNumberField, kShowsNumber}, {kGenderField, kShowsGender},
+        {kTenseField, kShowsTense}, {kMoodField, kShowsMood},     {kPersonField, kShowsPerson}};
+    for (int k = 0; k < 256; ++k) {
+      unsigned bits = 0;
+      for (const AttrField& f : attribute_fields(static_cast<PartOfSpeech>(k)))
+        for (const auto& [field, bit] : kBits)
+          if (f.code_of == field.code_of) bits |= bit;
+      t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(bits);
+    }
+    return t;
+  }();
+  return shown[code(p)];
+}
+
+// The first code whose name shows as code c's, so that codes shown alike
+// (every code past a table shows as its "Unknown ...") give one value; 0 for
+// a field not shown. One table for each table of names.
+template <std::string_view (*Name)(Code)>
+std::uint64_t field_shown(unsigned shown, unsigned bit, Code c) {
+  static const std::array<std::uint8_t, 256> first = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int k = 1; k < 256; ++k) {
+      t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k);
+      for (int j = 1; j < k; ++j)
+        if (shows_as(Name(static_cast<Code>(j)), Name(static_cast<Code>(k)))) {
+          t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(j);
+          break;
+        }
+    }
+    return t;
+  }();
+  return (shown & bit) ? first[c] : 0;
 }
 
 // Calls `f` with each attribute the reading shows, in order; an attribute
@@ -452,9 +496,9 @@ struct Shown {
 
 // A hash of part of what a reading's JSON shows, with every byte written as
 // '?' taken as '?', so that readings shown alike have the same key: the form
-// in full, the rest by sizes (the comparison does the rest). Readings of one
-// word that differ only in their inflection share a key; the comparison
-// tells them apart by their codes first.
+// in full, the inflection by the codes' names, the rest by sizes (the
+// comparison does the rest). Readings of one word that differ in their
+// inflection seldom share a key, so they are seldom compared.
 std::uint64_t shown_key(const Reading& r) {
   std::uint64_t h = kFnvStart;
   auto mix = [&h](std::uint64_t v) { h = fnv_step(h, v); };
@@ -467,6 +511,13 @@ std::uint64_t shown_key(const Reading& r) {
   mix(static_cast<std::uint64_t>(std::clamp(r.rarity, 1, 26)));
   mix(speech_name(code(r.part_of_speech)).size());
   for (char c : r.form) mix(shown_byte(c));
+  const unsigned shown = inflection_fields_shown(r.part_of_speech);
+  mix(field_shown<case_name>(shown, kShowsCase, code(r.grammatical_case)));
+  mix(field_shown<number_name>(shown, kShowsNumber, code(r.number)));
+  mix(field_shown<gender_name>(shown, kShowsGender, code(r.gender)));
+  mix(field_shown<tense_name>(shown, kShowsTense, code(r.tense)));
+  mix(field_shown<mood_name>(shown, kShowsMood, code(r.mood)));
+  mix((shown & kShowsPerson) ? static_cast<std::uint64_t>(static_cast<unsigned>(r.person)) : 0);
   mix(r.lemma.size());
   mix(r.meaning.size());
   return h;
