@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -185,83 +186,84 @@ constexpr AttrField kPronounKindField{"pronoun_kind", code_at<&Reading::pronoun_
 constexpr AttrField kNumeralSortField{"numeral_sort", code_at<&Reading::numeral_sort>,
                                       numeral_sort_name};
 
-// The attributes a part of speech shows, in the order the JSON writes them.
-std::span<const AttrField> attribute_fields(PartOfSpeech p) {
-  static constexpr AttrField kNoun[] = {kNounKindField, kCaseField, kNumberField, kGenderField};
-  static constexpr AttrField kPronoun[] = {kPronounKindField, kCaseField, kNumberField,
-                                           kGenderField};
-  static constexpr AttrField kPack[] = {kPronounKindField};
-  static constexpr AttrField kAdjective[] = {kCaseField, kNumberField, kGenderField,
-                                             kComparisonField};
-  static constexpr AttrField kNumeral[] = {kCaseField, kNumberField, kGenderField,
-                                           kNumeralSortField};
-  static constexpr AttrField kAdverb[] = {kComparisonField};
-  static constexpr AttrField kVerb[] = {kTenseField,  kVoiceField,  kMoodField,
-                                        kPersonField, kNumberField, kVerbKindField};
-  static constexpr AttrField kParticiple[] = {kCaseField,  kNumberField, kGenderField,
-                                              kTenseField, kVoiceField,  kMoodField,
-                                              kVerbKindField};
-  static constexpr AttrField kSupine[] = {kCaseField, kNumberField, kGenderField};
-  static constexpr AttrField kPreposition[] = {kCaseField};
+// The attributes each part of speech shows, in the order the JSON writes them.
+constexpr AttrField kNounFields[] = {kNounKindField, kCaseField, kNumberField, kGenderField};
+constexpr AttrField kPronounFields[] = {kPronounKindField, kCaseField, kNumberField,
+                                        kGenderField};
+constexpr AttrField kPackFields[] = {kPronounKindField};
+constexpr AttrField kAdjectiveFields[] = {kCaseField, kNumberField, kGenderField,
+                                          kComparisonField};
+constexpr AttrField kNumeralFields[] = {kCaseField, kNumberField, kGenderField,
+                                        kNumeralSortField};
+constexpr AttrField kAdverbFields[] = {kComparisonField};
+constexpr AttrField kVerbFields[] = {kTenseField,  kVoiceField,  kMoodField,
+                                     kPersonField, kNumberField, kVerbKindField};
+constexpr AttrField kParticipleFields[] = {kCaseField,  kNumberField, kGenderField,
+                                           kTenseField, kVoiceField,  kMoodField,
+                                           kVerbKindField};
+constexpr AttrField kSupineFields[] = {kCaseField, kNumberField, kGenderField};
+constexpr AttrField kPrepositionFields[] = {kCaseField};
+
+constexpr std::span<const AttrField> attribute_fields(PartOfSpeech p) {
   using P = PartOfSpeech;
   switch (p) {
-    case P::noun: return kNoun;
-    case P::pronoun: return kPronoun;
-    case P::pronoun_pack: return kPack;
+    case P::noun: return kNounFields;
+    case P::pronoun: return kPronounFields;
+    case P::pronoun_pack: return kPackFields;
     case P::adjective:
-    case P::substantive_adjective: return kAdjective;
-    case P::numeral: return kNumeral;
+    case P::substantive_adjective: return kAdjectiveFields;
+    case P::numeral: return kNumeralFields;
     case P::adverb:
-    case P::conjunctive_adverb: return kAdverb;
-    case P::verb: return kVerb;
-    case P::participle: return kParticiple;
-    case P::supine: return kSupine;
-    case P::preposition: return kPreposition;
+    case P::conjunctive_adverb: return kAdverbFields;
+    case P::verb: return kVerbFields;
+    case P::participle: return kParticipleFields;
+    case P::supine: return kSupineFields;
+    case P::preposition: return kPrepositionFields;
     default: return {};
   }
 }
 
 // The fields of a reading's inflection, as bits: those its part of speech
-// shows. A word's readings mostly differ in them.
+// shows (made when the program is compiled). A word's readings mostly
+// differ in them.
 constexpr unsigned kShowsCase = 1, kShowsNumber = 2, kShowsGender = 4, kShowsTense = 8,
                    kShowsMood = 16, kShowsPerson = 32;
 
-unsigned inflection_fields_shown(PartOfSpeech p) {
-  static const std::array<std::uint8_t, 256> shown = [] {
-    std::array<std::uint8_t, 256> t{};
-    constexpr std::pair<AttrField, unsigned> kBits[] = {
-        {kCaseField, kShowsCase},   {kNumberField, kShowsNumber}, {kGenderField, kShowsGender},
-        {kTenseField, kShowsTense}, {kMoodField, kShowsMood},     {kPersonField, kShowsPerson}};
-    for (int k = 0; k < 256; ++k) {
-      unsigned bits = 0;
-      for (const AttrField& f : attribute_fields(static_cast<PartOfSpeech>(k)))
-        for (const auto& [field, bit] : kBits)
-          if (f.code_of == field.code_of) bits |= bit;
-      t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(bits);
-    }
-    return t;
-  }();
-  return shown[code(p)];
-}
+constexpr std::array<std::uint8_t, 256> kInflectionShown = [] {
+  std::array<std::uint8_t, 256> t{};
+  constexpr std::pair<AttrField, unsigned> kBits[] = {
+      {kCaseField, kShowsCase},   {kNumberField, kShowsNumber}, {kGenderField, kShowsGender},
+      {kTenseField, kShowsTense}, {kMoodField, kShowsMood},     {kPersonField, kShowsPerson}};
+  for (int k = 0; k < 256; ++k) {
+    unsigned bits = 0;
+    for (const AttrField& f : attribute_fields(static_cast<PartOfSpeech>(k)))
+      for (const auto& [field, bit] : kBits)
+        if (std::string_view(f.key) == field.key) bits |= bit;
+    t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(bits);
+  }
+  return t;
+}();
 
 // The first code whose name shows as code c's, so that codes shown alike
 // (every code past a table shows as its "Unknown ...") give one value; 0 for
-// a field not shown. One table for each table of names.
+// a field not shown. Each code is looked up the first time a reading has it
+// (a run meets a handful), not all 256 at the start; two threads that meet a
+// code at once store the same answer.
 template <std::string_view (*Name)(Code)>
 std::uint64_t field_shown(unsigned shown, unsigned bit, Code c) {
-  static const std::array<std::uint8_t, 256> first = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (int k = 1; k < 256; ++k) {
-      t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k);
-      for (int j = 1; j < k; ++j)
-        if (shows_as(Name(static_cast<Code>(j)), Name(static_cast<Code>(k)))) {
-          t[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(j);
-          break;
-        }
-    }
-    return t;
-  }();
-  return (shown & bit) ? first[c] : 0;
+  if (!(shown & bit) || c == 0) return 0;
+  static std::array<std::atomic<std::uint8_t>, 256> first{};  // 0: not looked up yet
+  std::uint8_t f = first[c].load(std::memory_order_relaxed);
+  if (f == 0) {
+    f = c;
+    for (int j = 1; j < c; ++j)
+      if (shows_as(Name(static_cast<Code>(j)), Name(c))) {
+        f = static_cast<std::uint8_t>(j);
+        break;
+      }
+    first[c].store(f, std::memory_order_relaxed);
+  }
+  return f;
 }
 
 // Calls `f` with each attribute the reading shows, in order; an attribute
@@ -511,7 +513,7 @@ std::uint64_t shown_key(const Reading& r) {
   mix(static_cast<std::uint64_t>(std::clamp(r.rarity, 1, 26)));
   mix(speech_name(code(r.part_of_speech)).size());
   for (char c : r.form) mix(shown_byte(c));
-  const unsigned shown = inflection_fields_shown(r.part_of_speech);
+  const unsigned shown = kInflectionShown[code(r.part_of_speech)];
   mix(field_shown<case_name>(shown, kShowsCase, code(r.grammatical_case)));
   mix(field_shown<number_name>(shown, kShowsNumber, code(r.number)));
   mix(field_shown<gender_name>(shown, kShowsGender, code(r.gender)));
