@@ -106,6 +106,11 @@ struct RunOutputs {
                           // only the English, without the Latin tokens and readings)
   bool senses = true;     // off: each reading's meaning is not split into senses
   bool listing = false;   // on: the sentences come without the sentence analysis's choice
+  // Off: the sentences come with every word's readings and without the
+  // sentence analysis (no chosen reading, no links), which is most of a
+  // run's time: for callers that look at the readings alone (a spell-check,
+  // a search for the forms of a word).
+  bool choices = true;
   bool log = false;
   std::string log_banner;  // the opening lines of the parse log
   // For long texts: each sentence, and each sentence's listing, handed over as

@@ -272,9 +272,9 @@ struct Translator::Impl {
   text::TranslationRun run;
 
   // Sentences for the caller go through the sentence passes; a run that
-  // writes the word-by-word listing reads the words alone.
+  // writes the word-by-word listing, or wants no choices, reads the words alone.
   text::SentenceHandler& handler() {
-    if (outputs.sentences && !outputs.listing) return sentences;
+    if (outputs.sentences && !outputs.listing && outputs.choices) return sentences;
     return tokens;
   }
   TextAnalysis* current = nullptr;

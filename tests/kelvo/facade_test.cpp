@@ -434,6 +434,53 @@ TEST(Facade, OverlappedRunKeepsThePassesWarningsInTheirOrder) {
   }
 }
 
+// A run that wants no choices (a spell-check, a search for forms) reads each
+// word's readings alone: the same tokens and readings as a run with the
+// sentence analysis, none chosen and nothing linked, and none of the sentence
+// analysis's warnings (a sentence of too many clauses is not cut), while the
+// run's own (a sentence of too many words) stay.
+TEST(Facade, ARunWithoutChoicesGivesEveryReadingAndNoSentenceAnalysis) {
+  REQUIRE_ENGINE(engine);
+  std::string text = mixed_text(30);
+  for (int i = 0; i < 60; ++i) text += "puer venit, ";
+  text += "puella venit.\n";
+  for (int i = 0; i < 450; ++i) text += "rosa ";
+  text += ".\n";
+  auto run = [&](bool choices, std::vector<std::string>& messages) {
+    Translator tr(engine, {});
+    kelvo::RunOutputs o;
+    o.choices = choices;
+    o.overlap = true;
+    std::vector<kelvo::Sentence> out;
+    o.on_sentence = [&](kelvo::Sentence&& s) { out.push_back(std::move(s)); };
+    tr.set_outputs(o);
+    const TextAnalysis a = tr.analyse(text);
+    EXPECT_TRUE(a.ok());
+    messages = a.messages;
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& messages, std::string_view what) {
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const std::string& m) { return m.find(what) != std::string::npos; });
+  };
+  std::vector<std::string> with_messages, without_messages;
+  std::vector<kelvo::Sentence> with = run(true, with_messages);
+  const std::vector<kelvo::Sentence> without = run(false, without_messages);
+  ASSERT_EQ(without.size(), with.size());
+  int chosen = 0;
+  for (auto& s : with)
+    for (auto& t : s.tokens) {
+      chosen += t.chosen >= 0;
+      t.chosen = -1;
+      t.links.clear();
+    }
+  EXPECT_GT(chosen, 100);
+  EXPECT_TRUE(without == with);
+  EXPECT_TRUE(has(with_messages, "Too many clauses"));
+  EXPECT_FALSE(has(without_messages, "Too many clauses"));
+  EXPECT_TRUE(has(without_messages, "Too many words/punctuation"));
+}
+
 // The box of a run ended by Escape comes after the warnings of the sentences
 // read before the key, in an overlapped run as on one thread: those warnings
 // wait for their sentence's delivery, which the box must wait for too.
