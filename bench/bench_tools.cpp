@@ -84,7 +84,8 @@ void BM_SearchTreeOf10000(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchTreeOf10000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The analysis of the whole corpus and what spell and search --forms add to it.
+// The word analysis of the whole corpus (spell and search --forms run no
+// sentence analysis) and what they add to it.
 void BM_CorpusSpellAndForms(benchmark::State& state) {
   const std::string text = kelvo::bench::corpus_text();
   if (!engine()) return state.SkipWithError("no data");
@@ -96,6 +97,7 @@ void BM_CorpusSpellAndForms(benchmark::State& state) {
   std::vector<kelvo::shell::FormHit> forms;
   kelvo::RunOutputs outputs;
   outputs.senses = false;
+  outputs.choices = false;
   outputs.on_sentence = [&](kelvo::Sentence&& s) {
     kelvo::shell::append_unread_words(s, unread);
     kelvo::shell::append_form_hits(s, lemmas, forms);
