@@ -163,6 +163,8 @@ Span match_word(Reader r, std::string_view word, bool joined) {
     s.end = r.after();
     r.advance();
   }
+  // A token of marks alone ("_" the clean-up left) is not a word of the input.
+  if (s.end <= s.begin) return {};
   return s;
 }
 

@@ -74,6 +74,21 @@ TEST(Facade, TokensCarryTheirPlaceInTheInput) {
   EXPECT_EQ(est.readings[0].part_of_speech, kelvo::PartOfSpeech::verb);
 }
 
+// Whatever the clean-up makes of junk, a token's place is a stretch of the
+// input (empty when it has none): "_-e" left a token "_" placed from byte 2
+// to byte 0.
+TEST(Facade, EveryTokenLiesInsideTheInput) {
+  REQUIRE_ENGINE(engine);
+  Translator tr(engine, {});
+  for (const std::string text : {"_-e", "_-que arma", "x _ -ne uirum", "M_ Tullius _._"}) {
+    const TextAnalysis a = tr.analyse(text);
+    for (const auto& s : a.sentences)
+      for (const auto& t : s.tokens)
+        EXPECT_TRUE(t.begin <= t.end && t.end <= text.size())
+            << text << ": " << t.text << " [" << t.begin << "," << t.end << ")";
+  }
+}
+
 TEST(Facade, TokensAreNotPlacedInLinesTheCleanUpSkips) {
   REQUIRE_ENGINE(engine);
   Translator tr(engine, {});
