@@ -33,6 +33,12 @@ int analyse_inputs(Loaded& loaded, const std::function<void(const Sentence&)>& e
       status = 1;
       continue;
     }
+    // Words past a limit were never read: said, as the other commands say it,
+    // so that a clean result is not taken for the whole text's.
+    if (!analysis.cuts.empty()) {
+      report_cuts(input, analysis.cuts);
+      status = 1;
+    }
     text::EncodingDetector detector;
     detector.feed(*raw);
     AnalysedInput done{input == "-" ? "(standard input)" : input, std::move(*raw),

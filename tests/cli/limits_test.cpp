@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "cli/run_kelvo.h"
 #include "common/test_files.h"
@@ -17,7 +18,8 @@ using kelvo::testing::TempDir;
 using kelvo::testing::write_file;
 
 const char* const kCommands[] = {"sentences", "tokens", "parse", "analyze",
-                                 "analyze --format conllu --lines"};
+                                 "analyze --format conllu --lines", "search --forms Caesar",
+                                 "spell"};
 
 std::string with_data(const std::string& command) {
   return command + " --data '" + KELVO_TEST_DATA_DIR + "'";
@@ -40,7 +42,10 @@ TEST(KelvoLimits, EveryCommandNamesTheCutsAndGoesOn) {
   for (const char* command : kCommands) {
     Ran r = run_kelvo(home.path(), with_data(command) + " '" + in + "'");
     EXPECT_EQ(r.status, 1) << command << r.err;
-    EXPECT_NE(r.out.find("Caesar"), std::string::npos) << command << ": the text after the cuts";
+    // (A spell-check of a text it can read prints nothing.)
+    if (std::string_view(command) != "spell") {
+      EXPECT_NE(r.out.find("Caesar"), std::string::npos) << command << ": the text after the cuts";
+    }
     EXPECT_NE(r.err.find(full + ":2: A word of 100 characters or more ('xxx"), std::string::npos)
         << command << r.err;
     EXPECT_NE(r.err.find(full + ":3: "), std::string::npos) << command << r.err;
