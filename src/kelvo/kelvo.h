@@ -109,7 +109,8 @@ struct RunOutputs {
   // Off: the sentences come with every word's readings and without the
   // sentence analysis (no chosen reading, no links), which is most of a
   // run's time: for callers that look at the readings alone (a spell-check,
-  // a search for the forms of a word).
+  // a search for the forms of a word). Such a run reads on the caller's
+  // thread alone: `overlap` shares out only the sentence analysis.
   bool choices = true;
   bool log = false;
   std::string log_banner;  // the opening lines of the parse log
