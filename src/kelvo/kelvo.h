@@ -106,7 +106,7 @@ struct RunOutputs {
                           // only the English, without the Latin tokens and readings)
   bool senses = true;     // off: each reading's meaning is not split into senses
   bool listing = false;   // on: the sentences come without the sentence analysis's choice
-  // Off: the sentences come with every word's readings and without the
+  // Off: analyse() gives the sentences with every word's readings and without the
   // sentence analysis (no chosen reading, no links), which is most of a
   // run's time: for callers that look at the readings alone (a spell-check,
   // a search for the forms of a word). Such a run reads on the caller's
