@@ -22,20 +22,30 @@ inline std::string env_or(const char* name, const char* fallback) {
   return v && *v ? v : fallback;
 }
 
+// The runs' working folder (run.sh's too): corpora, the data's copy, user folders.
+inline const fs::path kWorkDir = "/tmp/kelvo-fuzz";
+
 // KELVO_FUZZ_DATA: the data folder (a copy of build/data, so that a rebuild
 // of the release tree cannot change it under a run).
-inline std::string data_dir() { return env_or("KELVO_FUZZ_DATA", "/tmp/kelvo-fuzz/data"); }
+inline std::string data_dir() { return env_or("KELVO_FUZZ_DATA", (kWorkDir / "data").c_str()); }
+
+// An empty folder of this process's own in the working folder.
+inline fs::path own_folder(const std::string& tag) {
+  fs::path dir = kWorkDir / (tag + "-" + std::to_string(getpid()));
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  return dir;
+}
 // The source tree, for the starter user files of data/ (build.sh names it).
 #ifndef KELVO_FUZZ_SOURCE_DIR
 #define KELVO_FUZZ_SOURCE_DIR "."
 #endif
 inline std::string source_dir() { return env_or("KELVO_FUZZ_SOURCE", KELVO_FUZZ_SOURCE_DIR); }
 
-// A folder of this process's own under /tmp, holding the starter user files.
+// A folder of this process's own, holding the starter user files.
 inline std::string starter_home(const char* tag) {
-  fs::path home = fs::path("/tmp/kelvo-fuzz") / (std::string(tag) + "-" + std::to_string(getpid()));
+  const fs::path home = own_folder(tag);
   std::error_code ec;
-  fs::create_directories(home, ec);
   for (const char* f : {"Userfile.txt", "userphrases.txt", "UserAbbreviations.txt"})
     fs::copy_file(fs::path(source_dir()) / "data" / f, home / f,
                   fs::copy_options::overwrite_existing, ec);

@@ -6,17 +6,15 @@
 // short text (a Latin sentence, then the file's content as text) is
 // translated with what was read: the user's words and phrases, the
 // abbreviations expanded, or the settings' options (saved and read again).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "fuzz_common.h"
 #include "kelvo/engine_data.h"
 #include "shell/user_settings.h"
+#include "shell/whole_file.h"
 
 namespace {
 
@@ -28,16 +26,13 @@ const char* const kFiles[] = {"Userfile.txt", "userphrases.txt", "UserAbbreviati
                               "UserSettings.txt", "PlinyUserfile.txt"};
 
 void write_file(const fs::path& p, std::string_view content) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  (void)kelvo::shell::write_whole_file(p.string(), content);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_home = (fs::path("/tmp/kelvo-fuzz") / ("user-" + std::to_string(getpid()))).string();
-  std::error_code ec;
-  fs::create_directories(g_home, ec);
+  g_home = kelvo::fuzz::own_folder("user").string();
   return 0;
 }
 
