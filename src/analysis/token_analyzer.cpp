@@ -109,8 +109,12 @@ void TokenAnalyzer::analyse(text::SentenceWords& words, text::RunContext& run) {
   const bool listing_on = listing_ && !run.options.translate;
   std::string listing;
   AnalysisContext ctx{&run.log, &run.warnings, 0, 0};
-  // No word counted yet: a new run, whose words are not the last run's.
-  if (run.file_word_count == 0 && !run.rerun) {
+  // A new run keeps what the last ones learnt, since its key holds all that
+  // a word's analysis depends on within the same tables and options (a file
+  // of one sentence a line is a run a line). Once full it starts afresh, so
+  // that a later text's words are kept too.
+  if (run.file_word_count == 0 && !run.rerun &&
+      (memo_.words() >= WordMemo::kMaxWords || listings_.size() >= WordMemo::kMaxWords)) {
     memo_.clear();
     listings_.clear();
     entry_listings_.clear();

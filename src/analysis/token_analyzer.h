@@ -26,8 +26,9 @@ class TokenAnalyzer : public text::SentenceHandler {
   // The word-by-word listing (with Translate off) is built only when wanted.
   void set_listing(bool on) { listing_ = on; }
 
-  // The memory of the run's words (on by default): off, every word is
-  // analysed anew. It is emptied when a run begins.
+  // The memory of the runs' words (on by default): off, every word is
+  // analysed anew. It lasts from run to run, and is emptied when a run
+  // begins with it full.
   void set_memo(bool on) { memo_.set_enabled(on); }
   const WordMemo& memo() const { return memo_; }
 

@@ -8,7 +8,7 @@
 // whether the sentence is a question and whether the word-formation rules are
 // on. The analyser and its options are the rest: the memory is emptied when
 // either changes. The tables (lexicon, user dictionary) must not change while
-// it is kept; the sentence pass empties it when a run begins.
+// it is kept, which holds for a translator's life: its engine is fixed.
 #pragma once
 #include <cstddef>
 #include <cstdint>

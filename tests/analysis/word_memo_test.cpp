@@ -133,30 +133,54 @@ struct RunOutput {
   std::vector<std::string> warnings;
 };
 
-RunOutput run_file(const grammar::Lexicon& lex, const TranslationOptions& opts,
-                   const std::string& file, bool memo) {
-  WordAnalyzer wa(lex, nullptr, opts);
+// One text read by a word pass of its own.
+struct Reader {
+  WordAnalyzer wa;
+  RunOutput* out = nullptr;
+  TokenAnalyzer handler{wa, [this](const AnalysedSentence& s, const std::string&) {
+                          for (const auto& t : s.tokens)
+                            out->analyses += t.form + "\n" + dump(t.candidates);
+                          out->analyses += "--\n";
+                        }};
+  Reader(const grammar::Lexicon& lex, const TranslationOptions& opts, bool memo)
+      : wa(lex, nullptr, opts) {
+    handler.set_memo(memo);
+  }
+};
+
+RunOutput run_text(Reader& reader, const grammar::Lexicon& lex, const TranslationOptions& opts,
+                   std::string_view text) {
   RunOutput out;
-  TokenAnalyzer handler(wa, [&](const AnalysedSentence& s, const std::string&) {
-    for (const auto& t : s.tokens) out.analyses += t.form + "\n" + dump(t.candidates);
-    out.analyses += "--\n";
-  });
-  handler.set_memo(memo);
+  reader.out = &out;
   RecordingHost host;
   WarningGate gate(host);
   ParseLog log;
   log.open_memory();
   text::TranslationRun run(&lex, opts, gate, log);
-  run.run(kelvo::testing::read_file(file), 0, handler);
-  if (memo) {
-    EXPECT_GT(handler.memo().hits(), 0u) << file;
-  }
+  run.run(text, 0, reader.handler);
   out.parse_log = log.text();
   // The time taken is the one line that may differ.
   if (auto t = out.parse_log.find("\nTime taken = "); t != std::string::npos)
     out.parse_log.erase(t, out.parse_log.find('\n', t + 1) - t);
   out.warnings = host.warnings;
+  reader.out = nullptr;
   return out;
+}
+
+RunOutput run_file(const grammar::Lexicon& lex, const TranslationOptions& opts,
+                   const std::string& file, bool memo) {
+  Reader reader(lex, opts, memo);
+  RunOutput out = run_text(reader, lex, opts, kelvo::testing::read_file(file));
+  if (memo) {
+    EXPECT_GT(reader.handler.memo().hits(), 0u) << file;
+  }
+  return out;
+}
+
+void expect_same(const RunOutput& a, const RunOutput& b, const std::string& what) {
+  EXPECT_TRUE(a.analyses == b.analyses) << what << ": analyses differ";
+  EXPECT_TRUE(a.parse_log == b.parse_log) << what << ": logs differ";
+  EXPECT_EQ(a.warnings, b.warnings) << what;
 }
 
 }  // namespace
@@ -178,10 +202,36 @@ TEST(WordMemo, CorpusRunsAreTheSameWithAndWithoutIt) {
     for (const TranslationOptions* o : {&plain, &names, &classical}) {
       RunOutput on = run_file(*lex, *o, entry.path().string(), true);
       RunOutput off = run_file(*lex, *o, entry.path().string(), false);
-      EXPECT_TRUE(on.analyses == off.analyses) << entry.path().filename() << ": analyses differ";
-      EXPECT_TRUE(on.parse_log == off.parse_log) << entry.path().filename() << ": logs differ";
-      EXPECT_EQ(on.warnings, off.warnings) << entry.path().filename();
+      expect_same(on, off, entry.path().filename().string());
     }
   }
   EXPECT_GT(texts, 0);
+}
+
+// The memory lasts from text to text: one pass reading each line of the
+// corpus as a text of its own, in turn, answers what a fresh pass gives for
+// that line; a sentence that opens one text and sits inside another, a name
+// learnt in one line and not in the next, a question and a statement.
+TEST(WordMemo, LastsFromTextToTextWithTheSameAnswers) {
+  REQUIRE_REAL_LEXICON(lex);
+  const fs::path corpus = fs::path(KELVO_SHARED_DIR) / "corpus";
+  KELVO_REQUIRE_SHARED(fs::is_directory(corpus), "the corpus in " << corpus);
+  TranslationOptions names;
+  names.force_proper = true;
+  Reader kept(*lex, names, true);
+  std::size_t lines = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    if (entry.path().extension() != ".txt") continue;
+    std::istringstream in(kelvo::testing::read_file(entry.path().string()));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+      ++lines;
+      Reader fresh(*lex, names, false);
+      expect_same(run_text(kept, *lex, names, line), run_text(fresh, *lex, names, line),
+                  entry.path().filename().string() + ":" + std::to_string(n));
+    }
+  }
+  EXPECT_GT(lines, 100u);
+  EXPECT_GT(kept.handler.memo().hits(), kept.handler.memo().misses());
 }
