@@ -45,8 +45,6 @@ struct UnitResult {
   TextAnalysis analysis;
   std::string output;               // what the command prints for the unit
   std::vector<std::string> blocks;  // CoNLL-U sentences, numbered when printed
-  Sentence gathered;                // with --lines: the line's sentences as one
-  std::string gathered_text;        // and the line as the user wrote it
 };
 
 // -j N: false (with the message printed) when N is not a number of threads.
@@ -308,10 +306,16 @@ int cmd_analyze(const Arguments& args) {
   run_units(
       l, options, RunOutputs{}, units, jobs,
       [&](Translator& tr, const Unit& u, UnitResult& r) {
-        if (u.blank_line) return;
+        // A blank line keeps its place with an empty block.
+        if (u.blank_line) {
+          if (lines) r.blocks.push_back(to_text(Sentence{}, {}));
+          return;
+        }
         // Each sentence's text as the user wrote it, found by its tokens.
         const WrittenText written(u.text);
-        if (lines) r.gathered_text = written.text(0, u.text.size());
+        // With --lines: the line's sentences as one, and the line as written.
+        Sentence gathered;
+        const std::string gathered_text = lines ? written.text(0, u.text.size()) : std::string();
         RunOutputs o;
         o.senses = false;  // the formats print the meaning whole
         share_cores(o, jobs, units);
@@ -319,11 +323,11 @@ int cmd_analyze(const Arguments& args) {
           if (lines) {
             // The sentences of one line make one text; the indices a token
             // holds (its word, its links) then count from the line's start.
-            const int offset = static_cast<int>(r.gathered.tokens.size());
+            const int offset = static_cast<int>(gathered.tokens.size());
             for (auto& t : s.tokens) {
               if (t.enclitic_of >= 0) t.enclitic_of += offset;
               for (int& link : t.links) link += offset;
-              r.gathered.tokens.push_back(std::move(t));
+              gathered.tokens.push_back(std::move(t));
             }
           } else if (streaming) {
             // One string written again for each sentence, its room kept.
@@ -336,12 +340,13 @@ int cmd_analyze(const Arguments& args) {
         };
         tr.set_outputs(std::move(o));
         r.analysis = tr.analyse(u.text);
+        // The line's block is made here, on the unit's own thread, so that a
+        // line waiting for its turn holds text.
+        if (lines && r.analysis.ok()) r.blocks.push_back(to_text(gathered, gathered_text));
       },
       [&](const Unit& u, UnitResult& r) {
-        if (r.analysis.ok()) {
-          if (lines) print_block(to_text(r.gathered, r.gathered_text));
+        if (r.analysis.ok())
           for (const auto& block : r.blocks) print_block(block);
-        }
         return report_unit(u, r.analysis, status);
       });
   return status;
