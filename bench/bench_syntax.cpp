@@ -55,12 +55,19 @@ void BM_TextThroughPasses(benchmark::State& state) {
   const auto passes = static_cast<syntax::Passes>(state.range(0));
   analysis::WordAnalyzer wa(*lex, nullptr, bench_options());
   std::int64_t sentences = 0, words = 0;
-  syntax::SentenceAnalyzer handler(
-      wa, passes,
-      [&](const analysis::AnalysedSentence&, text::SentenceWords&, syntax::SyntaxScratch&) {
-        ++sentences;
-      });
-  for (auto _ : state) words += run_text(*lex, handler);
+  std::unique_ptr<syntax::SentenceAnalyzer> handler;
+  for (auto _ : state) {
+    // A handler of its own each time: its memory of words lasts from text to
+    // text, and each pass should read the text as a first one.
+    state.PauseTiming();
+    handler = std::make_unique<syntax::SentenceAnalyzer>(
+        wa, passes,
+        [&](const analysis::AnalysedSentence&, text::SentenceWords&, syntax::SyntaxScratch&) {
+          ++sentences;
+        });
+    state.ResumeTiming();
+    words += run_text(*lex, *handler);
+  }
   state.SetLabel(bench::corpus().dir.string() + "/" + kText + (passes == syntax::Passes::order     ? ", ordering only"
                                        : passes == syntax::Passes::clauses ? ", + clauses"
                                                                            : ", + choice"));

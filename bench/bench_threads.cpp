@@ -1,6 +1,9 @@
 // Scaling of analysis over many texts with one engine and one translator per
-// thread, as `kelvo analyze -j N` runs it: the corpus texts, each four times,
-// shared among 1 to N threads. Wall time is what falls with more threads.
+// thread, as `kelvo analyze -j N` runs it: the corpus cut into texts of about
+// a thousand words (at line ends), shared among 1 to N threads. Wall time is
+// what falls with more threads. The texts are all different: a translator's
+// memory of words lasts from text to text, and a text read again would be
+// answered from it.
 //
 // The corpus is the one every benchmark reads (bench_corpus.h: --corpus=DIR,
 // else KELVO_CORPUS, else ../shared/corpus beside the source tree); without
@@ -9,6 +12,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,12 +22,34 @@
 
 namespace {
 
-// Every corpus text four times over.
+// Every corpus text in pieces of about a thousand words, each a text.
 const std::vector<std::string>& texts() {
   static const std::vector<std::string> v = [] {
+    constexpr int kWords = 1000;
     std::vector<std::string> out;
-    for (int copy = 0; copy < 4; ++copy)
-      for (const auto& t : kelvo::bench::corpus().texts) out.push_back(t.bytes);
+    for (const auto& t : kelvo::bench::corpus().texts) {
+      std::string piece;
+      int words = 0;
+      std::string_view rest = t.bytes;
+      while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line =
+            rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        rest.remove_prefix(line.size());
+        piece += line;
+        bool in_word = false;
+        for (char c : line) {
+          const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+          if (!blank && !in_word) ++words;
+          in_word = !blank;
+        }
+        if (words >= kWords || rest.empty()) {
+          out.push_back(std::move(piece));
+          piece.clear();
+          words = 0;
+        }
+      }
+    }
     return out;
   }();
   return v;
@@ -38,12 +64,18 @@ void BM_AnalyseCorpusThreads(benchmark::State& state) {
     return;
   }
   const auto threads = static_cast<unsigned>(state.range(0));
-  std::vector<kelvo::Translator> translators;
-  for (unsigned k = 0; k < threads; ++k) translators.emplace_back(engine(), kelvo::TranslationOptions{});
   std::size_t bytes = 0;
   for (const auto& t : all) bytes += t.size();
   long words = 0;
+  std::vector<kelvo::Translator> translators;
   for (auto _ : state) {
+    // Translators of their own each time: their memory of words lasts from
+    // text to text, and each pass should read the texts as a first time.
+    state.PauseTiming();
+    translators.clear();
+    for (unsigned k = 0; k < threads; ++k)
+      translators.emplace_back(engine(), kelvo::TranslationOptions{});
+    state.ResumeTiming();
     std::atomic<std::size_t> next{0};
     std::atomic<long> counted{0};
     auto work = [&](unsigned k) {
@@ -56,7 +88,8 @@ void BM_AnalyseCorpusThreads(benchmark::State& state) {
     for (auto& t : pool) t.join();
     words = counted;
   }
-  state.SetLabel("corpus x4: " + kelvo::bench::corpus().dir.string());
+  state.SetLabel(std::to_string(all.size()) + " texts of about 1000 words: " +
+                 kelvo::bench::corpus().dir.string());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["words_per_second"] =
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsIterationInvariantRate);

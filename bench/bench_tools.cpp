@@ -67,16 +67,20 @@ void BM_SearchTreeOf10000(benchmark::State& state) {
   const bool word = state.range(0) == 1;
   kelvo::TranslationOptions options;
   options.batch_mode = true;
-  kelvo::Translator translator(engine(), options);
   kelvo::RunOutputs outputs;
   outputs.senses = false;
-  translator.set_outputs(outputs);
+  std::unique_ptr<kelvo::Translator> translator;
   kelvo::shell::FileSearchHooks hooks;
-  hooks.analyse = [&](std::string_view text) { return translator.analyse(text); };
+  hooks.analyse = [&](std::string_view text) { return translator->analyse(text); };
   kelvo::shell::SearchSettings settings;
   settings.item = word ? "reg" : "Rex";
   settings.kind = word ? kelvo::shell::SearchKind::word : kelvo::shell::SearchKind::text;
   for (auto _ : state) {
+    // A search's translator lasts for its list; a new search starts afresh.
+    state.PauseTiming();
+    translator = std::make_unique<kelvo::Translator>(engine(), options);
+    translator->set_outputs(outputs);
+    state.ResumeTiming();
     auto outcome = kelvo::shell::search_file_list(settings, list, hooks);
     benchmark::DoNotOptimize(outcome.hits);
   }
@@ -91,8 +95,8 @@ void BM_CorpusSpellAndForms(benchmark::State& state) {
   if (!engine()) return state.SkipWithError("no data");
   kelvo::TranslationOptions options;
   options.batch_mode = true;
-  kelvo::Translator translator(engine(), options);
-  const auto lemmas = kelvo::shell::lemmas_of(translator.lookup("rex"));
+  const auto lemmas =
+      kelvo::shell::lemmas_of(kelvo::Translator(engine(), options).lookup("rex"));
   std::vector<kelvo::shell::UnreadWord> unread;
   std::vector<kelvo::shell::FormHit> forms;
   kelvo::RunOutputs outputs;
@@ -102,11 +106,16 @@ void BM_CorpusSpellAndForms(benchmark::State& state) {
     kelvo::shell::append_unread_words(s, unread);
     kelvo::shell::append_form_hits(s, lemmas, forms);
   };
-  translator.set_outputs(outputs);
+  std::unique_ptr<kelvo::Translator> translator;
   for (auto _ : state) {
+    // A translator of its own each time, so that the text is read as a first.
+    state.PauseTiming();
+    translator = std::make_unique<kelvo::Translator>(engine(), options);
+    translator->set_outputs(outputs);
+    state.ResumeTiming();
     unread.clear();
     forms.clear();
-    auto analysis = translator.analyse(text);
+    auto analysis = translator->analyse(text);
     auto lines = kelvo::shell::mark_words(text, unread);
     benchmark::DoNotOptimize(kelvo::shell::spell_check_rtf(text, lines).size());
   }

@@ -10,6 +10,7 @@
 // it the program fails and says so.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "bench_corpus.h"
@@ -29,7 +30,6 @@ void run(benchmark::State& state) {
   static const std::string text = kelvo::bench::corpus_text();
   kelvo::TranslationOptions o;
   o.batch_mode = true;
-  kelvo::Translator tr(engine(), o);
   kelvo::RunOutputs out;
   out.sentences = Sentences;
   out.senses = false;
@@ -40,10 +40,17 @@ void run(benchmark::State& state) {
   if (AsTheWindow) out.senses = true;
   else if (Translate) out.on_translation = [](kelvo::TranslatedSentence&&) {};
   else out.on_sentence = [](kelvo::Sentence&&) {};
-  tr.set_outputs(out);
   std::int64_t words = 0, per_run = 0;
+  std::unique_ptr<kelvo::Translator> tr;
   for (auto _ : state) {
-    per_run = Translate ? tr.translate(text).word_count : tr.analyse(text).word_count;
+    // A translator of its own each time: its memory of words lasts from text
+    // to text, and each pass should read the text as a first one.
+    // (The last one goes while the clock is stopped too.)
+    state.PauseTiming();
+    tr = std::make_unique<kelvo::Translator>(engine(), o);
+    tr->set_outputs(out);
+    state.ResumeTiming();
+    per_run = Translate ? tr->translate(text).word_count : tr->analyse(text).word_count;
     words += per_run;
   }
   state.SetLabel(kelvo::bench::corpus_label("running text of every corpus file",
