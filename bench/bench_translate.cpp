@@ -3,7 +3,8 @@
 // the difference shows what the sentence and English passes cost; on one
 // core, and with the passes of several sentences at once on threads of
 // their own (wall time), as `kelvo translate` runs a text with a core to
-// spare; and as the window translates (the parse log and every sentence kept).
+// spare; as the window translates (the parse log and every sentence kept);
+// and a file read a line at a time, each line a text.
 //
 // The corpus is the one every benchmark reads (bench_corpus.h: --corpus=DIR,
 // else KELVO_CORPUS, else ../shared/corpus beside the source tree); without
@@ -12,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bench_corpus.h"
 #include "bench_engine.h"
@@ -60,6 +63,50 @@ void run(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
 }
 
+// Each line of every corpus file as a text of its own, as `kelvo analyze
+// --lines` reads a file on one translator: the words of one line are met again
+// in the next, and the memory of words lasts from line to line.
+void BM_AnalyseCorpusByLines(benchmark::State& state) {
+  if (!engine()) {
+    state.SkipWithError("no data in " KELVO_BENCH_DATA_DIR);
+    return;
+  }
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> v;
+    for (const auto& t : kelvo::bench::corpus().texts) {
+      std::string_view rest = t.bytes;
+      while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        if (line.find_first_not_of(" \t\r") != std::string_view::npos) v.emplace_back(line);
+      }
+    }
+    return v;
+  }();
+  kelvo::TranslationOptions o;
+  o.batch_mode = true;
+  kelvo::RunOutputs out;
+  out.senses = false;
+  out.on_sentence = [](kelvo::Sentence&&) {};
+  std::int64_t words = 0, per_pass = 0;
+  std::unique_ptr<kelvo::Translator> tr;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tr = std::make_unique<kelvo::Translator>(engine(), o);
+    tr->set_outputs(out);
+    state.ResumeTiming();
+    per_pass = 0;
+    for (const std::string& line : lines) per_pass += tr->analyse(line).word_count;
+    words += per_pass;
+  }
+  state.SetLabel(kelvo::bench::corpus_label(
+      std::to_string(lines.size()) + " lines of the corpus files, each a text",
+      static_cast<std::size_t>(per_pass)));
+  state.counters["words_per_second"] =
+      benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
+}
+
 // The English only (what `kelvo translate` prints).
 void BM_TranslateCorpus(benchmark::State& s) { run<true, false>(s); }
 // The English with every token's readings (`kelvo translate --format json`).
@@ -81,6 +128,7 @@ void BM_TranslateCorpusAsTheWindowOverlapped(benchmark::State& s) {
 BENCHMARK(BM_TranslateCorpus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateCorpusWithReadings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyseCorpus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyseCorpusByLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateCorpusOverlapped)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateCorpusAsTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateCorpusAsTheWindowOverlapped)->UseRealTime()->Unit(benchmark::kMillisecond);
