@@ -279,6 +279,43 @@ TEST(Facade, ATextIsReadTheSameWhateverCameBefore) {
   }
 }
 
+// The memory of words lasts from text to text and changes nothing a later
+// text gives: its readings, choices and links, its parse log (the listing of
+// each word too) and its messages are a fresh translator's. The texts share
+// words under other keys: a name learnt in one text and not in the next, a
+// word opening one sentence and inside another, a question and a statement.
+TEST(Facade, ATranslatorGivesEachTextWhatAFreshOneGives) {
+  REQUIRE_ENGINE(engine);
+  const std::vector<std::string> texts = {
+      "Dux Cassivellaunus copias duxit. Cassivellaunus fugit.",
+      "Cassivellaunus fugit. Caesar copias duxit.",
+      "Fugitne Cassivellaunus? Copias duxit.",
+      "Dux Cassivellaunus copias duxit. Cassivellaunus fugit."};
+  kelvo::TranslationOptions options;
+  options.force_proper = true;  // a capital inside a sentence reads as a name
+  // Without the time, the one line that may differ.
+  auto log_of = [](std::string log) {
+    if (auto t = log.find("\nTime taken = "); t != std::string::npos)
+      log.erase(t, log.find('\n', t + 1) - t);
+    return log;
+  };
+  for (const bool listing : {false, true}) {
+    kelvo::RunOutputs outputs;
+    outputs.log = true;
+    outputs.listing = listing;
+    Translator kept(engine, options);
+    kept.set_outputs(outputs);
+    for (const auto& text : texts) {
+      Translator fresh(engine, options);
+      fresh.set_outputs(outputs);
+      const TextAnalysis a = kept.analyse(text), b = fresh.analyse(text);
+      EXPECT_EQ(whole_analysis(a), whole_analysis(b)) << text;
+      EXPECT_EQ(log_of(a.log), log_of(b.log)) << text;
+      EXPECT_EQ(a.messages, b.messages) << text;
+    }
+  }
+}
+
 // A caller that takes each sentence without keeping it gets every reading
 // whole: the next sentence is decoded in its place, and nothing of a longer
 // sentence with more readings (forms, meanings, senses, choices, links) stays.
