@@ -121,6 +121,12 @@ void side_by_side(benchmark::State& state, const std::string& command, const std
     state.SkipWithError("no temporary folder");
     return;
   }
+  // Each program once on one word, untimed: a first start after a while
+  // reads its program and tables from disk, and the kelvo home gets its note
+  // of checked tables, so that no timed run pays for either.
+  const std::string warm_up = write_input("warm-up.txt", "amicus\n");
+  run_process(kelvo_command(command, warm_up));
+  run_process({peer(), warm_up});
   Usage kelvo_sum, peer_sum;
   for (auto _ : state) {
     Usage k = run_process(kelvo_command(command, input));
