@@ -1,4 +1,4 @@
-// A run's memory of the words it has analysed. Running text repeats most of
+// A memory of the words analysed, run after run. Running text repeats most of
 // its words, so a word met again under the same key is answered from memory
 // with what analysing it again would give: the same analyses, the same
 // result and the same messages to the parse log and as warnings.
