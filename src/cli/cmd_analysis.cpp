@@ -3,6 +3,7 @@
 // inputs (or, with --lines, the lines) are shared among N translators over one
 // engine, and the output is written in input order.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -87,8 +88,12 @@ void run_units(const Loaded& l, const TranslationOptions& options, const RunOutp
   for (std::size_t first = 0; first < units.size(); first += batch) {
     const std::size_t last = std::min(units.size(), first + batch);
     std::vector<UnitResult> results(last - first);
+    // Each translator takes the next unit as it comes free: dealt out in
+    // turn, a text of paragraphs between blank lines gave one thread every
+    // paragraph and the other every blank line.
+    std::atomic<std::size_t> next{first};
     auto worker = [&](unsigned k) {
-      for (std::size_t i = first + k; i < last; i += jobs)
+      for (std::size_t i; (i = next.fetch_add(1)) < last;)
         work(translators[k], units[i], results[i - first]);
     };
     if (jobs == 1) {
