@@ -170,6 +170,40 @@ BENCHMARK_CAPTURE(BM_ProcessVsPeer, analyze_conllu, "analyze")
 BENCHMARK_CAPTURE(BM_ProcessVsPeer, parse, "parse")
     ->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// kelvo alone: `analyze --lines` (each line of the input a text of its own)
+// on the corpus running text x4, whose lines are paragraphs and verses with
+// blank lines between, on one translator and on two: wall time falls with -j.
+void BM_ProcessLines(benchmark::State& state) {
+  if (work_dir().empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  std::string text;
+  const std::string one = kelvo::bench::corpus_text();
+  for (int i = 0; i < 4; ++i) text += one;
+  const std::string input = write_input("corpus-lines-x4.txt", text);
+  std::vector<std::string> command = kelvo_command("analyze", input);
+  command.insert(command.end() - 1, {"--lines", "-j", std::to_string(state.range(0))});
+  Usage sum;
+  for (auto _ : state) {
+    const Usage k = run_process(command);
+    if (!k.ok) {
+      state.SkipWithError("kelvo failed");
+      return;
+    }
+    state.SetIterationTime(k.wall_ms / 1e3);
+    sum.cpu_ms += k.cpu_ms;
+    sum.wall_ms += k.wall_ms;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["kelvo_cpu_ms"] = sum.cpu_ms / n;
+  state.counters["kelvo_wall_ms"] = sum.wall_ms / n;
+  state.SetLabel(kelvo::bench::corpus_label("kelvo analyze --lines on the corpus running text x4",
+                                            kelvo::bench::word_tokens(text).size()));
+}
+BENCHMARK(BM_ProcessLines)->Arg(1)->Arg(2)->Iterations(5)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
 // Start-up: one word, so the figure is the load of each program's tables;
 // and one short line analysed whole, whose irregular forms (deus, vult) name
 // the entries they belong to.
