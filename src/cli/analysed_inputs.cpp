@@ -1,50 +1,91 @@
 #include "cli/analysed_inputs.h"
 
+#include <algorithm>
+#include <atomic>
+
+#include "cli/cli_host.h"
+#include "cli/cli_jobs.h"
 #include "cli/cli_run.h"
 #include "text/input_text.h"
 
 namespace kelvo::cli {
 
-int analyse_inputs(Loaded& loaded, const std::function<void(const Sentence&)>& each_sentence,
-                   const std::function<void(const AnalysedInput&)>& after_input) {
+namespace {
+
+// One input on its way: read and analysed on a worker, printed in order.
+struct InputRun {
+  Result<std::string> raw = std::string();
+  TextAnalysis analysis;
+};
+
+}  // namespace
+
+int analyse_inputs(Loaded& loaded, const std::vector<std::string>& inputs, unsigned jobs,
+                   const std::function<void(std::size_t, const Sentence&)>& each_sentence,
+                   const std::function<void(std::size_t, const AnalysedInput&)>& after_input) {
   TranslationOptions options = loaded.options;
   options.translate = false;
   options.batch_mode = true;
-  Translator translator(loaded.engine, options, &loaded.host);
-  RunOutputs outputs;
-  outputs.senses = false;
-  outputs.on_sentence = [&](Sentence&& s) { each_sentence(s); };
-  // The callers look at each word's readings alone: the sentence analysis,
-  // most of a run's time, is not run.
-  outputs.choices = false;
-  translator.set_outputs(outputs);
+  jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(inputs.size())));
+  // A translator and a host for each thread; the first thread's host is the
+  // command's own.
+  std::vector<CliHost> hosts(jobs - 1);
+  std::vector<Translator> translators;
+  translators.reserve(jobs);
+  for (unsigned k = 0; k < jobs; ++k)
+    translators.emplace_back(loaded.engine, options, k == 0 ? &loaded.host : &hosts[k - 1]);
   install_interrupt_handler();
   int status = 0;
-  for (const auto& input : input_names(loaded.cli)) {
-    auto raw = read_input(input);
-    if (!raw) {
-      loaded.host.warning(raw.error().message);
-      status = 1;
-      continue;
+  // Inputs go in batches, whose texts wait in memory for their turn.
+  const std::size_t batch = std::size_t{jobs} * 4;
+  for (std::size_t first = 0; first < inputs.size(); first += batch) {
+    const std::size_t last = std::min(inputs.size(), first + batch);
+    std::vector<InputRun> runs(last - first);
+    std::atomic<std::size_t> next{first};
+    std::atomic<bool> interrupted{false};  // no input is begun after Ctrl-C
+    auto worker = [&](unsigned k) {
+      for (std::size_t i; !interrupted && (i = next.fetch_add(1)) < last;) {
+        InputRun& run = runs[i - first];
+        run.raw = read_input(inputs[i]);
+        if (!run.raw) continue;
+        RunOutputs outputs;
+        outputs.senses = false;
+        outputs.on_sentence = [&](Sentence&& s) { each_sentence(i, s); };
+        // The callers look at each word's readings alone: the sentence
+        // analysis, most of a run's time, is not run.
+        outputs.choices = false;
+        translators[k].set_outputs(std::move(outputs));
+        run.analysis = translators[k].analyse(*run.raw);
+        if (run.analysis.status == RunStatus::cancelled) interrupted = true;
+      }
+    };
+    run_jobs(jobs, worker);
+    for (std::size_t i = first; i < last && i < next; ++i) {
+      InputRun& run = runs[i - first];
+      const std::string& input = inputs[i];
+      if (!run.raw) {
+        loaded.host.warning(run.raw.error().message);
+        status = 1;
+        continue;
+      }
+      if (!run.analysis.ok()) {
+        loaded.host.warning(not_text_message(input));
+        status = 1;
+        continue;
+      }
+      // Words past a limit were never read: said, as the other commands say
+      // it, so that a clean result is not taken for the whole text's.
+      if (!run.analysis.cuts.empty()) {
+        report_cuts(input, run.analysis.cuts);
+        status = 1;
+      }
+      text::EncodingDetector detector;
+      detector.feed(*run.raw);
+      AnalysedInput done{input == "-" ? "(standard input)" : input, std::move(*run.raw),
+                         detector.encoding() == text::TextEncoding::utf8};
+      after_input(i, done);
+      if (run.analysis.status == RunStatus::cancelled) return 1;
     }
-    const TextAnalysis analysis = translator.analyse(*raw);
-    if (!analysis.ok()) {
-      loaded.host.warning(not_text_message(input));
-      status = 1;
-      continue;
-    }
-    // Words past a limit were never read: said, as the other commands say it,
-    // so that a clean result is not taken for the whole text's.
-    if (!analysis.cuts.empty()) {
-      report_cuts(input, analysis.cuts);
-      status = 1;
-    }
-    text::EncodingDetector detector;
-    detector.feed(*raw);
-    AnalysedInput done{input == "-" ? "(standard input)" : input, std::move(*raw),
-                       detector.encoding() == text::TextEncoding::utf8};
-    after_input(done);
-    if (analysis.status == RunStatus::cancelled) return 1;
   }
   return status;
 }

@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/paths.h"
 #include "cli/cli_help.h"
+#include "cli/cli_jobs.h"
 #include "cli/cli_engine.h"
 #include "cli/cli_host.h"
 #include "cli/cli_run.h"
@@ -48,27 +48,8 @@ struct UnitResult {
   std::vector<std::string> blocks;  // CoNLL-U sentences, numbered when printed
 };
 
-// -j N: false (with the message printed) when N is not a number of threads.
-bool read_jobs(const Arguments& args, unsigned& jobs, const char* command) {
-  const std::string* value = args.value("--jobs");
-  if (!value) return true;
-  char* end = nullptr;
-  unsigned long n = std::strtoul(value->c_str(), &end, 10);
-  if (value->empty() || *end != '\0' || n == 0 || n > 256) {
-    usage_error(command, "-j takes a number from 1 to 256");
-    return false;
-  }
-  jobs = static_cast<unsigned>(n);
-  return true;
-}
-
 unsigned effective_jobs(unsigned jobs, const std::vector<Unit>& units) {
   return std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(units.size())));
-}
-
-unsigned default_jobs() {
-  unsigned n = std::thread::hardware_concurrency();
-  return n == 0 ? 1 : n;
 }
 
 // Runs `work` over the units with `jobs` translators and hands each result to
@@ -96,13 +77,7 @@ void run_units(const Loaded& l, const TranslationOptions& options, const RunOutp
       for (std::size_t i; (i = next.fetch_add(1)) < last;)
         work(translators[k], units[i], results[i - first]);
     };
-    if (jobs == 1) {
-      worker(0);
-    } else {
-      std::vector<std::thread> threads;
-      for (unsigned k = 0; k < jobs; ++k) threads.emplace_back(worker, k);
-      for (auto& t : threads) t.join();
-    }
+    run_jobs(jobs, worker);
     for (std::size_t i = first; i < last; ++i) {
       units[i].text.clear();
       units[i].text.shrink_to_fit();

@@ -13,6 +13,12 @@ namespace {
 
 using K = ValueKind;
 
+// -j for the commands that share whole files among threads.
+constexpr OptionSpec kShareFiles = {
+    "--jobs", "-j", "N", K::number,
+    "share the files among N threads, one dictionary for all; the output keeps the input "
+    "order (default: one thread a core)"};
+
 constexpr OptionSpec kTextViewOptions[] = {
     {"--details", "", "", K::none,
      "the text as the analysis reads it: joined words, marks by their codes"},
@@ -21,9 +27,7 @@ constexpr OptionSpec kTextViewOptions[] = {
 constexpr OptionSpec kParseOptions[] = {
     {"--log", "", "FILE", K::file,
      "also write the whole parse log (banner, word count, time taken) to FILE"},
-    {"--jobs", "-j", "N", K::number,
-     "share the files among N threads, one dictionary for all; the output keeps the input "
-     "order (default: one thread a core)"},
+    kShareFiles,
 };
 
 constexpr OptionSpec kAnalyzeOptions[] = {
@@ -65,6 +69,11 @@ constexpr OptionSpec kLookupOptions[] = {
 constexpr OptionSpec kSearchOptions[] = {
     {"--forms", "", "WORD", K::word,
      "print each line of the files that holds a form of WORD's lemmas, found by analysis"},
+    kShareFiles,
+};
+
+constexpr OptionSpec kSpellOptions[] = {
+    kShareFiles,
 };
 
 const CommandSpec kCommands[] = {
@@ -100,7 +109,7 @@ const CommandSpec kCommands[] = {
     {"spell", "[FILE...]", "every word the analysis cannot read, as FILE:LINE:COL: WORD",
      "Prints each word of the text that no reading fits, one a line as FILE:LINE:COL: WORD, the "
      "form that editors jump to; exit status 1 when there is any.",
-     {}, true, cmd_spell},
+     kSpellOptions, true, cmd_spell},
     {"lookup", "STEM...", "the dictionary by the start of a stem, or the Latin for English words",
      "Lists the dictionary entries whose stem begins with STEM, with their principal parts, part "
      "of speech and meaning; with --english, the Latin entries whose meanings hold the English "

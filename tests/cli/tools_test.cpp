@@ -91,6 +91,47 @@ TEST(KelvoSpell, EachUnreadWordWhereEditorsFindIt) {
   EXPECT_EQ(r.status, 2);
 }
 
+// With -j the files are shared among threads, and what each file gives is
+// printed in the files' order, its messages with it, as one thread prints it.
+TEST(KelvoSpell, FilesSharedAmongThreadsKeepTheirOrder) {
+  TempDir home;
+  auto name_of = [&](int i) {
+    std::string name = "f00.txt";
+    name[1] = static_cast<char>('0' + i / 10);
+    name[2] = static_cast<char>('0' + i % 10);
+    return home.file(name);
+  };
+  std::string files;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = name_of(i);
+    // Files of different lengths, so that the threads finish out of turn.
+    std::string line = "Rex regem vidit, xqztaa.\n";
+    line[21] = static_cast<char>('a' + i);  // an unread word of this file's own
+    std::string text;
+    for (int k = 0; k < (i % 4) * 40 + 1; ++k) text += line;
+    write_file(name, text);
+    files += " '" + name + "'";
+    if (i == 5) files += " '" + home.file("absent.txt") + "'";
+  }
+  for (const std::string command : {"spell", "search --forms rex"}) {
+    const Ran one = run_kelvo(home.path(), command + " -j 1" + kData + files);
+    const Ran three = run_kelvo(home.path(), command + " -j 3" + kData + files);
+    EXPECT_EQ(three.out, one.out) << command;
+    EXPECT_EQ(three.err, one.err) << command;
+    EXPECT_EQ(three.status, one.status) << command;
+    EXPECT_NE(one.err.find("absent.txt"), std::string::npos) << command << one.err;
+    // Each file's lines come in a block of their own, in the files' order.
+    std::vector<std::string> order;
+    for (const auto& line : lines_of(one.out)) {
+      const std::string file = parse_located(line).file;
+      if (order.empty() || order.back() != file) order.push_back(file);
+    }
+    ASSERT_EQ(order.size(), 12u) << command;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], name_of(i));
+  }
+  EXPECT_EQ(run_kelvo(home.path(), "spell -j 0" + kData + files).status, 2);
+}
+
 // On every corpus text: each word listed stands where it is said to, and
 // the analysis has no reading for it on its own either.
 TEST(KelvoSpell, TheCorpusListsOnlyWordsTheAnalysisCannotRead) {
