@@ -61,32 +61,67 @@ void BM_ListTreeOf10000(benchmark::State& state) {
 }
 BENCHMARK(BM_ListTreeOf10000)->Unit(benchmark::kMillisecond);
 
-void BM_SearchTreeOf10000(benchmark::State& state) {
-  if (!engine()) return state.SkipWithError("no data");
-  const auto list = tree_list();
-  const bool word = state.range(0) == 1;
+// A word search as the window makes it: a translator for each of `threads`
+// threads, the files read and analysed ahead on them.
+std::int64_t search_list(benchmark::State& state, const kelvo::shell::DirectoryList& list,
+                         const kelvo::shell::SearchSettings& settings, std::size_t threads) {
   kelvo::TranslationOptions options;
   options.batch_mode = true;
   kelvo::RunOutputs outputs;
   outputs.senses = false;
-  std::unique_ptr<kelvo::Translator> translator;
-  kelvo::shell::FileSearchHooks hooks;
-  hooks.analyse = [&](std::string_view text) { return translator->analyse(text); };
+  outputs.choices = false;
+  std::vector<kelvo::Translator> translators;
+  std::int64_t hits = 0;
+  for (auto _ : state) {
+    // A search's translators last for its list; a new search starts afresh.
+    state.PauseTiming();
+    translators.clear();
+    translators.reserve(threads);
+    kelvo::shell::FileSearchHooks hooks;
+    for (std::size_t k = 0; k < threads; ++k) {
+      kelvo::Translator& t = translators.emplace_back(engine(), options);
+      t.set_outputs(outputs);
+      hooks.analysers.push_back([&t](std::string_view text) { return t.analyse(text); });
+    }
+    hooks.analyse = hooks.analysers.front();
+    state.ResumeTiming();
+    hits = kelvo::shell::search_file_list(settings, list, hooks).hits;
+  }
+  return hits;
+}
+
+// A text search, and a word search on one thread and on two.
+void BM_SearchTreeOf10000(benchmark::State& state) {
+  if (!engine()) return state.SkipWithError("no data");
+  const bool word = state.range(0) == 1;
   kelvo::shell::SearchSettings settings;
   settings.item = word ? "reg" : "Rex";
   settings.kind = word ? kelvo::shell::SearchKind::word : kelvo::shell::SearchKind::text;
-  for (auto _ : state) {
-    // A search's translator lasts for its list; a new search starts afresh.
-    state.PauseTiming();
-    translator = std::make_unique<kelvo::Translator>(engine(), options);
-    translator->set_outputs(outputs);
-    state.ResumeTiming();
-    auto outcome = kelvo::shell::search_file_list(settings, list, hooks);
-    benchmark::DoNotOptimize(outcome.hits);
-  }
+  search_list(state, tree_list(), settings, static_cast<std::size_t>(state.range(1)));
   state.SetLabel(word ? "word search" : "text search");
 }
-BENCHMARK(BM_SearchTreeOf10000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchTreeOf10000)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A word search over the corpus files, on one thread and on two.
+void BM_SearchCorpusFiles(benchmark::State& state) {
+  if (!engine()) return state.SkipWithError("no data");
+  kelvo::shell::DirectoryList list{kelvo::bench::corpus().dir.string(), {}, 0};
+  for (const auto& t : kelvo::bench::corpus().texts)
+    list.files.push_back((kelvo::bench::corpus().dir / t.name).string());
+  list.declared = static_cast<long>(list.files.size());
+  kelvo::shell::SearchSettings settings;
+  settings.item = "reg";
+  settings.kind = kelvo::shell::SearchKind::word;
+  search_list(state, list, settings, static_cast<std::size_t>(state.range(0)));
+  state.SetLabel(std::to_string(list.files.size()) + " files in " +
+                 kelvo::bench::corpus().dir.string());
+}
+BENCHMARK(BM_SearchCorpusFiles)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The word analysis of the whole corpus (spell and search --forms run no
 // sentence analysis) and what they add to it.

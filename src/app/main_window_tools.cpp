@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <deque>
+#include <thread>
 
 #include "app/dictionary_dialog.h"
 #include "app/main_window.h"
@@ -263,14 +266,28 @@ void MainWindow::search_file_list() {
            [=, this]() -> std::function<void()> {
              QElapsedTimer timer;
              timer.start();
-             ToolHost tool_host(*host);
-             Translator translator(engine, options, &tool_host);
+             // A word search has a translator for each core, the files read
+             // and analysed ahead on threads of their own and their hits
+             // written in the list's order; a text search reads on this one.
+             const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+             const std::size_t threads =
+                 settings.kind == shell::SearchKind::word
+                     ? std::min(cores, std::max<std::size_t>(1, files.files.size()))
+                     : 1;
+             std::deque<ToolHost> tool_hosts;
+             std::deque<Translator> translators;
              RunOutputs outputs;
              outputs.senses = false;
              outputs.choices = false;  // forms are found among every reading of a word
-             translator.set_outputs(outputs);
              shell::FileSearchHooks hooks;
-             hooks.analyse = [&translator](std::string_view text) { return translator.analyse(text); };
+             for (std::size_t k = 0; k < threads; ++k) {
+               Translator& translator =
+                   translators.emplace_back(engine, options, &tool_hosts.emplace_back(*host));
+               translator.set_outputs(outputs);
+               hooks.analysers.push_back(
+                   [&translator](std::string_view text) { return translator.analyse(text); });
+             }
+             hooks.analyse = hooks.analysers.front();
              hooks.keep_going = [host](std::size_t file) {
                host->report_progress(static_cast<int>(file));
                return !host->stop_requested();

@@ -1,8 +1,10 @@
 #include "shell/file_list_search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/text.h"
+#include "shell/read_ahead.h"
 #include "shell/whole_file.h"
 #include "text/input_preparation.h"
 #include "text/translation_run.h"
@@ -73,6 +75,11 @@ std::string without_dot(std::string_view form) {
   return out;
 }
 
+std::string longer_message(const std::string& path) {
+  return "File " + path + " is longer than " + std::to_string(kSearchedFileLimit) +
+         " bytes: only its start was searched.\n";
+}
+
 }  // namespace
 
 std::string prepared_sentences(std::string_view text) {
@@ -137,27 +144,63 @@ void FileListSearch::search_text(std::string_view path, std::string_view prepare
   }
 }
 
-void FileListSearch::search_sentence(const Sentence& sentence, std::string& out) {
+void find_in_sentence(const SearchSettings& s, const Sentence& sentence,
+                      std::vector<WordHit>& hits) {
   for (const Token& t : sentence.tokens) {
     if (t.punctuation) continue;
     if (t.readings.empty()) {
-      if (s_.speech == kUnknownSpeech) {
-        ++hits_;
-        out += "[" + t.text + "]\n";
-      }
+      if (s.speech == kUnknownSpeech) hits.push_back({false, "[" + t.text + "]\n"});
       continue;
     }
     for (const Reading& r : t.readings) {
-      if (s_.speech != 0 && s_.speech != static_cast<int>(r.part_of_speech)) continue;
-      if (s_.case_tense != 0 && s_.case_tense != case_or_tense(r)) continue;
+      if (s.speech != 0 && s.speech != static_cast<int>(r.part_of_speech)) continue;
+      if (s.case_tense != 0 && s.case_tense != case_or_tense(r)) continue;
       const std::string form = without_dot(r.form);
-      if (!s_.exclude.empty() && starts_with_nocase(form, s_.exclude)) continue;
-      if (s_.item.empty() || !starts_with_nocase(form, s_.item)) continue;
-      out += std::to_string(++hits_) + "*** " + form + ": " + joined_tokens(sentence) + "\n";
+      if (!s.exclude.empty() && starts_with_nocase(form, s.exclude)) continue;
+      if (s.item.empty() || !starts_with_nocase(form, s.item)) continue;
+      hits.push_back({true, "*** " + form + ": " + joined_tokens(sentence) + "\n"});
       break;  // each word once
     }
   }
 }
+
+void FileListSearch::search_sentence(const Sentence& sentence, std::string& out) {
+  std::vector<WordHit> hits;
+  find_in_sentence(s_, sentence, hits);
+  write_hits(hits, out);
+}
+
+void FileListSearch::write_hits(std::span<const WordHit> hits, std::string& out) {
+  for (const WordHit& h : hits) {
+    ++hits_;
+    if (h.numbered) out += std::to_string(hits_);
+    out += h.text;
+  }
+}
+
+namespace {
+
+// What the word search found in one file, on whichever thread read it.
+struct FileFindings {
+  bool opened = false;
+  bool longer = false;     // only its start was read
+  bool cancelled = false;  // Escape stopped its analysis
+  std::vector<WordHit> hits;
+};
+
+FileFindings find_in_file(const SearchSettings& s, const std::string& path,
+                          const std::function<TextAnalysis(std::string_view)>& analyse) {
+  FileFindings f;
+  auto raw = read_whole_file(path, kSearchedFileLimit, &f.longer);
+  if (!raw) return f;
+  f.opened = true;
+  const TextAnalysis analysis = analyse(*raw);
+  for (const Sentence& sentence : analysis.sentences) find_in_sentence(s, sentence, f.hits);
+  f.cancelled = analysis.status == RunStatus::cancelled;
+  return f;
+}
+
+}  // namespace
 
 FileListOutcome search_file_list(const SearchSettings& settings, const DirectoryList& list,
                                  const FileSearchHooks& hooks) {
@@ -166,6 +209,18 @@ FileListOutcome search_file_list(const SearchSettings& settings, const Directory
   outcome.fails = search_header(s);
   FileListSearch search(s);
   if (list.files.empty() || list.declared == 0) outcome.fails += std::string(kNoTextFiles) + "\n";
+  const bool word = s.kind == SearchKind::word;
+  // A word search on several threads: each file read, analysed and searched
+  // by whichever comes free, and only its hits handed back.
+  using Reader = ReadAhead<FileFindings>::Reader;
+  std::vector<Reader> readers;
+  if (word)
+    for (const auto& analyse : hooks.analysers)
+      readers.push_back([&s, &analyse](const std::string& path) {
+        return find_in_file(s, path, analyse);
+      });
+  std::optional<ReadAhead<FileFindings>> ahead;
+  if (readers.size() > 1) ahead.emplace(list.files, readers);
   for (std::size_t n = 0; n < list.files.size(); ++n) {
     if (hooks.keep_going && !hooks.keep_going(n + 1)) {
       outcome.cancelled = true;
@@ -173,27 +228,31 @@ FileListOutcome search_file_list(const SearchSettings& settings, const Directory
       break;
     }
     const std::string& path = list.files[n];
+    if (word) {
+      const FileFindings found = ahead ? ahead->take(n) : find_in_file(s, path, hooks.analyse);
+      if (!found.opened) {
+        outcome.fails += "Cannot open file " + path + ".\n";
+        continue;
+      }
+      if (found.longer) outcome.fails += longer_message(path);
+      search.write_hits(found.hits, outcome.fails);
+      if (found.cancelled) {
+        outcome.cancelled = true;
+        outcome.fails += text::kEscapeMessage;
+        break;
+      }
+      ++outcome.searched;
+      continue;
+    }
     bool longer = false;
     auto raw = read_whole_file(path, kSearchedFileLimit, &longer);
     if (!raw) {
       outcome.fails += "Cannot open file " + path + ".\n";
       continue;
     }
-    if (longer)
-      outcome.fails += "File " + path + " is longer than " + std::to_string(kSearchedFileLimit) +
-                       " bytes: only its start was searched.\n";
-    if (s.kind == SearchKind::text) {
-      search.search_text(path, hooks.prepare ? hooks.prepare(*raw) : prepared_sentences(*raw),
-                         outcome.fails);
-    } else {
-      const TextAnalysis analysis = hooks.analyse(*raw);
-      for (const Sentence& sentence : analysis.sentences) search.search_sentence(sentence, outcome.fails);
-      if (analysis.status == RunStatus::cancelled) {
-        outcome.cancelled = true;
-        outcome.fails += text::kEscapeMessage;
-        break;
-      }
-    }
+    if (longer) outcome.fails += longer_message(path);
+    search.search_text(path, hooks.prepare ? hooks.prepare(*raw) : prepared_sentences(*raw),
+                       outcome.fails);
     ++outcome.searched;
   }
   outcome.fails += "--Search complete.\n";

@@ -61,6 +61,17 @@ SearchSettings normalise_search(SearchSettings s);
 // The head of fails.txt for these settings.
 std::string search_header(const SearchSettings& s);
 
+// A hit of the word search: a form and its sentence, numbered when written
+// ("N*** form: sentence"), or an unknown word ("[word]"), counted unnumbered.
+struct WordHit {
+  bool numbered = true;
+  std::string text;
+};
+
+// Word search of one analysed sentence: at most one hit a word.
+void find_in_sentence(const SearchSettings& normalised, const Sentence& sentence,
+                      std::vector<WordHit>& hits);
+
 // Counts hits and writes them as the search goes.
 class FileListSearch {
  public:
@@ -70,6 +81,8 @@ class FileListSearch {
   void search_text(std::string_view path, std::string_view prepared, std::string& out);
   // Word search of one analysed sentence: at most one hit a word.
   void search_sentence(const Sentence& sentence, std::string& out);
+  // Writes word-search hits found elsewhere, numbered after those before.
+  void write_hits(std::span<const WordHit> hits, std::string& out);
 
   unsigned hits() const { return hits_; }
 
@@ -94,6 +107,10 @@ struct FileSearchHooks {
   std::function<std::string(std::string_view text)> prepare;
   // The analysis of a text (word search).
   std::function<TextAnalysis(std::string_view text)> analyse;
+  // Two or more: the word search's files are read, analysed and searched
+  // ahead, each analyser on a thread of its own (in place of `analyse`), and
+  // their hits written in the list's order, as on one thread.
+  std::vector<std::function<TextAnalysis(std::string_view text)>> analysers;
   // Asked before each file with its number (from 1): false stops the search.
   std::function<bool(std::size_t file)> keep_going;
 };

@@ -194,5 +194,62 @@ TEST(FileListSearch, TheLoopOverTheListAndItsReport) {
   EXPECT_EQ(search_report(outcome, empty, 0), "");
 }
 
+// Files read and analysed ahead on threads, one analyser each, give the
+// fails.txt of one thread: the files in the list's order, a missing one said in
+// its place, and a search that ends at the file whose analysis was stopped.
+TEST(FileListSearch, AWordSearchOnThreadsGivesWhatOneThreadGives) {
+  using Analyse = std::function<TextAnalysis(std::string_view)>;
+  testing::TempFolder dir;
+  DirectoryList list{dir.path(), {}, 0};
+  for (int i = 0; i < 40; ++i) {
+    std::string name = "f00.txt";
+    name[1] = static_cast<char>('0' + i / 10);
+    name[2] = static_cast<char>('0' + i % 10);
+    // Files of different lengths, so that the threads finish out of turn.
+    dir.write(name, std::string(static_cast<std::size_t>(1 + (i % 7) * 300), 'x'));
+    list.files.push_back(dir.file(name));
+    if (i == 12) list.files.push_back(dir.file("absent.txt"));
+  }
+  list.declared = list.files.size();
+  // Each file's sentence is the sample, its unknown word named by the file's
+  // length, so that the lines of fails.txt tell the files apart.
+  const Analyse analyse = [](std::string_view text) {
+    TextAnalysis a;
+    a.sentences.push_back(sample());
+    a.sentences.back().tokens[4].text = std::to_string(text.size());
+    return a;
+  };
+  const SearchSettings settings{"reg", "", "", SearchKind::word, 0, 0};
+  FileSearchHooks one;
+  one.analyse = analyse;
+  FileSearchHooks three;
+  three.analysers = {analyse, analyse, analyse};
+  const FileListOutcome expected = search_file_list(settings, list, one);
+  const FileListOutcome got = search_file_list(settings, list, three);
+  EXPECT_EQ(got.fails, expected.fails);
+  EXPECT_EQ(got.hits, 80u);
+  EXPECT_EQ(got.searched, 40u);
+  EXPECT_NE(got.fails.find("Cannot open file " + dir.file("absent.txt")), std::string::npos);
+  // An analysis stopped by Escape in file 20 ends the search there.
+  std::vector<Analyse> stopping(2, [](std::string_view text) {
+    TextAnalysis a;
+    a.sentences.push_back(sample());
+    if (text.size() == 1 + 6 * 300) a.status = RunStatus::cancelled;
+    return a;
+  });
+  three.analysers = stopping;
+  one.analyse = stopping[0];
+  const FileListOutcome stopped = search_file_list(settings, list, three);
+  EXPECT_TRUE(stopped.cancelled);
+  EXPECT_EQ(stopped.searched, 6u);
+  EXPECT_EQ(stopped.fails, search_file_list(settings, list, one).fails);
+  // Escape between files: no file after it is searched, and the search ends.
+  three.analysers = {analyse, analyse};
+  three.keep_going = [](std::size_t file) { return file <= 30; };
+  const FileListOutcome escaped = search_file_list(settings, list, three);
+  EXPECT_TRUE(escaped.cancelled);
+  EXPECT_EQ(escaped.searched, 29u);
+}
+
 }  // namespace
 }  // namespace kelvo::shell
