@@ -83,7 +83,6 @@ std::int64_t search_list(benchmark::State& state, const kelvo::shell::DirectoryL
       t.set_outputs(outputs);
       hooks.analysers.push_back([&t](std::string_view text) { return t.analyse(text); });
     }
-    hooks.analyse = hooks.analysers.front();
     state.ResumeTiming();
     hits = kelvo::shell::search_file_list(settings, list, hooks).hits;
   }

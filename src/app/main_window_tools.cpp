@@ -287,7 +287,6 @@ void MainWindow::search_file_list() {
                hooks.analysers.push_back(
                    [&translator](std::string_view text) { return translator.analyse(text); });
              }
-             hooks.analyse = hooks.analysers.front();
              hooks.keep_going = [host](std::size_t file) {
                host->report_progress(static_cast<int>(file));
                return !host->stop_requested();

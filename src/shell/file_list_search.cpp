@@ -75,11 +75,6 @@ std::string without_dot(std::string_view form) {
   return out;
 }
 
-std::string longer_message(const std::string& path) {
-  return "File " + path + " is longer than " + std::to_string(kSearchedFileLimit) +
-         " bytes: only its start was searched.\n";
-}
-
 }  // namespace
 
 std::string prepared_sentences(std::string_view text) {
@@ -180,20 +175,28 @@ void FileListSearch::write_hits(std::span<const WordHit> hits, std::string& out)
 
 namespace {
 
-// What the word search found in one file, on whichever thread read it.
+using Analyse = std::function<TextAnalysis(std::string_view)>;
+
+// What the search found in one file, on whichever thread read it: a word
+// search's hits, or a text search's sentences to search.
 struct FileFindings {
   bool opened = false;
   bool longer = false;     // only its start was read
   bool cancelled = false;  // Escape stopped its analysis
   std::vector<WordHit> hits;
+  std::string prepared;  // a text search's sentences, one a line
 };
 
-FileFindings find_in_file(const SearchSettings& s, const std::string& path,
-                          const std::function<TextAnalysis(std::string_view)>& analyse) {
+FileFindings read_file(const SearchSettings& s, const std::string& path,
+                       const FileSearchHooks& hooks, const Analyse& analyse) {
   FileFindings f;
   auto raw = read_whole_file(path, kSearchedFileLimit, &f.longer);
   if (!raw) return f;
   f.opened = true;
+  if (s.kind == SearchKind::text) {
+    f.prepared = hooks.prepare ? hooks.prepare(*raw) : prepared_sentences(*raw);
+    return f;
+  }
   const TextAnalysis analysis = analyse(*raw);
   for (const Sentence& sentence : analysis.sentences) find_in_sentence(s, sentence, f.hits);
   f.cancelled = analysis.status == RunStatus::cancelled;
@@ -209,18 +212,17 @@ FileListOutcome search_file_list(const SearchSettings& settings, const Directory
   outcome.fails = search_header(s);
   FileListSearch search(s);
   if (list.files.empty() || list.declared == 0) outcome.fails += std::string(kNoTextFiles) + "\n";
-  const bool word = s.kind == SearchKind::word;
   // A word search on several threads: each file read, analysed and searched
   // by whichever comes free, and only its hits handed back.
-  using Reader = ReadAhead<FileFindings>::Reader;
-  std::vector<Reader> readers;
-  if (word)
-    for (const auto& analyse : hooks.analysers)
-      readers.push_back([&s, &analyse](const std::string& path) {
-        return find_in_file(s, path, analyse);
-      });
+  const std::vector<Analyse> one{hooks.analyse};
+  const std::vector<Analyse>& analysers = hooks.analysers.empty() ? one : hooks.analysers;
+  std::vector<ReadAhead<FileFindings>::Reader> readers;
+  for (const Analyse& analyse : analysers)
+    readers.push_back([&s, &hooks, &analyse](const std::string& path) {
+      return read_file(s, path, hooks, analyse);
+    });
   std::optional<ReadAhead<FileFindings>> ahead;
-  if (readers.size() > 1) ahead.emplace(list.files, readers);
+  if (s.kind == SearchKind::word && readers.size() > 1) ahead.emplace(list.files, readers);
   for (std::size_t n = 0; n < list.files.size(); ++n) {
     if (hooks.keep_going && !hooks.keep_going(n + 1)) {
       outcome.cancelled = true;
@@ -228,31 +230,23 @@ FileListOutcome search_file_list(const SearchSettings& settings, const Directory
       break;
     }
     const std::string& path = list.files[n];
-    if (word) {
-      const FileFindings found = ahead ? ahead->take(n) : find_in_file(s, path, hooks.analyse);
-      if (!found.opened) {
-        outcome.fails += "Cannot open file " + path + ".\n";
-        continue;
-      }
-      if (found.longer) outcome.fails += longer_message(path);
-      search.write_hits(found.hits, outcome.fails);
-      if (found.cancelled) {
-        outcome.cancelled = true;
-        outcome.fails += text::kEscapeMessage;
-        break;
-      }
-      ++outcome.searched;
-      continue;
-    }
-    bool longer = false;
-    auto raw = read_whole_file(path, kSearchedFileLimit, &longer);
-    if (!raw) {
+    const FileFindings found = ahead ? ahead->take(n) : readers.front()(path);
+    if (!found.opened) {
       outcome.fails += "Cannot open file " + path + ".\n";
       continue;
     }
-    if (longer) outcome.fails += longer_message(path);
-    search.search_text(path, hooks.prepare ? hooks.prepare(*raw) : prepared_sentences(*raw),
-                       outcome.fails);
+    if (found.longer)
+      outcome.fails += "File " + path + " is longer than " + std::to_string(kSearchedFileLimit) +
+                       " bytes: only its start was searched.\n";
+    if (s.kind == SearchKind::text)
+      search.search_text(path, found.prepared, outcome.fails);
+    else
+      search.write_hits(found.hits, outcome.fails);
+    if (found.cancelled) {
+      outcome.cancelled = true;
+      outcome.fails += text::kEscapeMessage;
+      break;
+    }
     ++outcome.searched;
   }
   outcome.fails += "--Search complete.\n";

@@ -107,9 +107,10 @@ struct FileSearchHooks {
   std::function<std::string(std::string_view text)> prepare;
   // The analysis of a text (word search).
   std::function<TextAnalysis(std::string_view text)> analyse;
-  // Two or more: the word search's files are read, analysed and searched
-  // ahead, each analyser on a thread of its own (in place of `analyse`), and
-  // their hits written in the list's order, as on one thread.
+  // In place of `analyse`, one for each thread: with two or more the word
+  // search's files are read, analysed and searched ahead, each analyser on a
+  // thread of its own, and their hits written in the list's order, as on one
+  // thread.
   std::vector<std::function<TextAnalysis(std::string_view text)>> analysers;
   // Asked before each file with its number (from 1): false stops the search.
   std::function<bool(std::size_t file)> keep_going;

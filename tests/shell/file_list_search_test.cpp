@@ -230,7 +230,7 @@ TEST(FileListSearch, AWordSearchOnThreadsGivesWhatOneThreadGives) {
   EXPECT_EQ(got.hits, 80u);
   EXPECT_EQ(got.searched, 40u);
   EXPECT_NE(got.fails.find("Cannot open file " + dir.file("absent.txt")), std::string::npos);
-  // An analysis stopped by Escape in file 20 ends the search there.
+  // An analysis stopped by Escape in the seventh file ends the search there.
   std::vector<Analyse> stopping(2, [](std::string_view text) {
     TextAnalysis a;
     a.sentences.push_back(sample());
