@@ -142,14 +142,10 @@ void BM_CorpusSpellAndForms(benchmark::State& state) {
   };
   std::unique_ptr<kelvo::Translator> translator;
   for (auto _ : state) {
-    // A translator of its own each time, so that the text is read as a first.
-    state.PauseTiming();
-    translator = std::make_unique<kelvo::Translator>(engine(), options);
-    translator->set_outputs(outputs);
-    state.ResumeTiming();
+    kelvo::Translator& t = kelvo::bench::fresh_translator(state, translator, options, outputs);
     unread.clear();
     forms.clear();
-    auto analysis = translator->analyse(text);
+    auto analysis = t.analyse(text);
     auto lines = kelvo::shell::mark_words(text, unread);
     benchmark::DoNotOptimize(kelvo::shell::spell_check_rtf(text, lines).size());
   }

@@ -46,14 +46,8 @@ void run(benchmark::State& state) {
   std::int64_t words = 0, per_run = 0;
   std::unique_ptr<kelvo::Translator> tr;
   for (auto _ : state) {
-    // A translator of its own each time: its memory of words lasts from text
-    // to text, and each pass should read the text as a first one.
-    // (The last one goes while the clock is stopped too.)
-    state.PauseTiming();
-    tr = std::make_unique<kelvo::Translator>(engine(), o);
-    tr->set_outputs(out);
-    state.ResumeTiming();
-    per_run = Translate ? tr->translate(text).word_count : tr->analyse(text).word_count;
+    kelvo::Translator& t = kelvo::bench::fresh_translator(state, tr, o, out);
+    per_run = Translate ? t.translate(text).word_count : t.analyse(text).word_count;
     words += per_run;
   }
   state.SetLabel(kelvo::bench::corpus_label("running text of every corpus file",
@@ -92,12 +86,9 @@ void BM_AnalyseCorpusByLines(benchmark::State& state) {
   std::int64_t words = 0, per_pass = 0;
   std::unique_ptr<kelvo::Translator> tr;
   for (auto _ : state) {
-    state.PauseTiming();
-    tr = std::make_unique<kelvo::Translator>(engine(), o);
-    tr->set_outputs(out);
-    state.ResumeTiming();
+    kelvo::Translator& t = kelvo::bench::fresh_translator(state, tr, o, out);
     per_pass = 0;
-    for (const std::string& line : lines) per_pass += tr->analyse(line).word_count;
+    for (const std::string& line : lines) per_pass += t.analyse(line).word_count;
     words += per_pass;
   }
   state.SetLabel(kelvo::bench::corpus_label(
