@@ -237,9 +237,10 @@ std::vector<IrregularVerb> irregular_verbs(const WordNetForms& wn) {
   std::vector<IrregularVerb> out;
   for (const auto& [base, v] : group_verbs(wn)) {
     if (v.past_like.empty()) continue;
-    std::vector<std::string> forms = v.past_like;
+    const std::vector<std::string>& seen = v.past_like;  // named: clang 14 cannot capture a structured binding
+    std::vector<std::string> forms = seen;
     std::stable_sort(forms.begin(), forms.end(), [&](const std::string& a, const std::string& b) {
-      return participle_score(a, v.past_like) > participle_score(b, v.past_like);
+      return participle_score(a, seen) > participle_score(b, seen);
     });
     // One form serves for both (brought); of several, the participle-like one
     // is the participle and the least participle-like the past.
