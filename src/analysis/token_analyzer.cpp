@@ -135,7 +135,7 @@ void TokenAnalyzer::analyse(text::SentenceWords& words, text::RunContext& run) {
     ctx.word_number = words.analysed_words();
     // The run remembers words it has read as proper names.
     int slot = text::word_hash_slot(token);
-    text::WordHashSlot& hs = words.hash_slot(slot);
+    const text::WordHashSlot& hs = words.hash_slot(slot);
     bool known_proper = hs.status == 1 && field_view(hs.text) == token;
     if (listing_on && known_proper) listing += "(Hash #" + std::to_string(slot) + ")  ";
     if (run.options.hash_in_use) note_precalculated(token, run.log);
@@ -151,10 +151,7 @@ void TokenAnalyzer::analyse(text::SentenceWords& words, text::RunContext& run) {
     }
     WordResult r = memo_.analyse(wa_, token, i == 0, known_proper, scratch_, ctx, question);
     ctx.log = &run.log;
-    if (r.proper_name && hs.status == -1) {
-      set_field(hs.text, token);
-      hs.status = 1;
-    }
+    if (r.proper_name) words.remember_name(slot, token);
     // A full sentence takes no more split-off tokens. An enclitic (read
     // before its word) has its own limit, noted in the log alone; a tackon's
     // is also shown.

@@ -20,7 +20,9 @@ int word_hash_slot(std::string_view word) {
   return static_cast<int>(sh & 511);
 }
 
-SentenceWords::SentenceWords() { clear_word_hash(); }
+SentenceWords::SentenceWords() {
+  for (auto& s : hash_) s.status = -1;
+}
 
 void SentenceWords::set_token_count(int n) {
   token_count_ = n < 0 ? 0 : (n > kMaxTokens ? kMaxTokens : n);
@@ -124,11 +126,21 @@ int SentenceWords::add_punctuation_analysis(std::string_view punct_token, Warnin
   return index;
 }
 
+void SentenceWords::remember_name(int slot, std::string_view word) {
+  WordHashSlot& s = hash_[static_cast<std::size_t>(slot)];
+  if (s.status != -1) return;
+  set_field(s.text, word);
+  s.status = 1;
+  filled_[static_cast<std::size_t>(filled_count_++)] = static_cast<std::int16_t>(slot);
+}
+
 void SentenceWords::clear_word_hash() {
-  for (auto& s : hash_) {
+  for (int i = 0; i < filled_count_; ++i) {
+    WordHashSlot& s = hash_[static_cast<std::size_t>(filled_[static_cast<std::size_t>(i)])];
     std::memset(s.text, 0, sizeof s.text);
     s.status = -1;
   }
+  filled_count_ = 0;
 }
 
 }  // namespace kelvo::text

@@ -99,8 +99,9 @@ class SentenceWords {
   void load_sentence(const SentenceCopy& in);
 
   // Word hash.
-  WordHashSlot& hash_slot(int i) { return hash_[static_cast<std::size_t>(i)]; }
   const WordHashSlot& hash_slot(int i) const { return hash_[static_cast<std::size_t>(i)]; }
+  // Fills an empty slot with a word read as a name.
+  void remember_name(int slot, std::string_view word);
   void clear_word_hash();
 
  private:
@@ -116,6 +117,10 @@ class SentenceWords {
   int analysed_words_ = 0;
   int current_position_ = 0;
   std::array<WordHashSlot, kWordHashSlots> hash_{};
+  // The slots filled since the hash was cleared: a run of a short text
+  // clears those, not the whole table.
+  std::array<std::int16_t, kWordHashSlots> filled_{};
+  int filled_count_ = 0;
 };
 
 }  // namespace kelvo::text
