@@ -318,3 +318,101 @@ TEST(KelvoAnalyze, ThreadsGiveTheSameOutputInInputOrder) {
   Ran bad = run_kelvo(home.path(), "analyze -j 0" + files);
   EXPECT_EQ(bad.status, 2);
 }
+
+namespace {
+
+// The rows of each CoNLL-U block (a multiword token's row left out), each
+// row's columns.
+using Rows = std::vector<std::vector<std::string>>;
+std::vector<Rows> conllu_blocks(const std::string& out) {
+  std::vector<Rows> blocks;
+  std::size_t at = 0;
+  bool in_block = false;
+  while (at < out.size()) {
+    std::size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    const std::string line = out.substr(at, end - at);
+    at = end + 1;
+    if (line.empty()) {
+      in_block = false;
+      continue;
+    }
+    if (!in_block) blocks.emplace_back();
+    in_block = true;
+    if (line[0] == '#' || line.find('\t') == std::string::npos) continue;
+    std::vector<std::string> cols;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = line.find('\t', from);
+      cols.push_back(line.substr(from, tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (cols[0].find('-') == std::string::npos) blocks.back().push_back(cols);
+  }
+  return blocks;
+}
+
+// "Links=3,5" of a MISC column, each position moved by `by`.
+std::string shifted_links(const std::string& misc, int by) {
+  const std::size_t at = misc.find("Links=");
+  if (at == std::string::npos) return misc;
+  std::size_t end = misc.find('|', at);
+  if (end == std::string::npos) end = misc.size();
+  std::string out = misc.substr(0, at + 6);
+  std::string list = misc.substr(at + 6, end - at - 6);
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = list.find(',', from);
+    out += std::to_string(std::stoi(list.substr(from, comma - from)) + by);
+    if (comma == std::string::npos) break;
+    out += ',';
+    from = comma + 1;
+  }
+  return out + misc.substr(end);
+}
+
+}  // namespace
+
+// Lines long enough for the sentence passes to run on threads of their own
+// (and on threads for several lines at once): each line's block holds every
+// sentence of the line, word for word as the whole text gives them, the
+// links counted from the line's start.
+TEST(KelvoAnalyze, LongLinesGiveTheWordsOfTheWholeText) {
+  kelvo::testing::TempDir home;
+  const std::vector<std::string> sentences = {
+      "Caesar legiones in Galliam duxit.",   "Arma virumque cano.",
+      "Milites castra posuerunt et hostes fugaverunt.", "Marcus Tullius consul erat.",
+      "Puellae rosas pulchras amant.",       "Senatus populusque Romanus bellum gessit."};
+  std::string text;
+  for (int line = 0; line < 5; ++line) {
+    std::string paragraph;
+    for (int k = 0; paragraph.size() < 600; ++k)
+      paragraph += sentences[static_cast<std::size_t>(line + k) % sentences.size()] + " ";
+    text += paragraph + "\n\n";
+  }
+  const std::vector<Rows> whole = conllu_blocks(run_on_text(home, "analyze --format conllu -j 1", text).out);
+  ASSERT_FALSE(whole.empty());
+  for (const char* jobs : {"-j 1", "-j 3"}) {
+    Ran lines = run_on_text(home, std::string("analyze --format conllu --lines ") + jobs, text);
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    std::size_t sentence = 0;
+    int lines_seen = 0;
+    for (const Rows& block : conllu_blocks(lines.out)) {
+      if (block.empty()) continue;  // a blank line's
+      ++lines_seen;
+      int offset = 0;
+      for (std::size_t row = 0; row < block.size(); ++sentence) {
+        ASSERT_LT(sentence, whole.size()) << jobs;
+        for (const auto& expected : whole[sentence]) {
+          ASSERT_LT(row, block.size()) << jobs;
+          const auto& got = block[row++];
+          EXPECT_EQ(got[0], std::to_string(std::stoi(expected[0]) + offset)) << jobs;
+          for (std::size_t col = 1; col < 9; ++col) EXPECT_EQ(got[col], expected[col]) << jobs;
+          EXPECT_EQ(got[9], shifted_links(expected[9], offset)) << jobs << " row " << row;
+        }
+        offset += static_cast<int>(whole[sentence].size());
+      }
+    }
+    EXPECT_EQ(lines_seen, 5) << jobs;
+    EXPECT_EQ(sentence, whole.size()) << jobs;
+  }
+}
