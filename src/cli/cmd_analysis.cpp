@@ -164,9 +164,6 @@ int cmd_info(const Arguments& args) {
 
 namespace {
 
-// Tokens a --lines run keeps for its next long line beyond a short one's.
-constexpr std::size_t kSetAsideTokens = 1024;
-
 // The opening lines of a parse log kept with --log.
 std::string log_banner(const TranslationOptions& options) {
   ParseLog banner;
@@ -297,15 +294,7 @@ int cmd_analyze(const Arguments& args) {
         // Each sentence's text as the user wrote it, found by its tokens.
         const WrittenText written(u.text);
         // With --lines: the line's sentences as one, and the line as written.
-        // The tokens are copied into the last line's, whose strings keep
-        // their room, and the translator keeps its sentence's for the next:
-        // moving them out made every line's readings afresh. (Named here:
-        // the sentences may be given on another thread, the translator's.)
-        thread_local Sentence unit_thread_gathered;
-        thread_local std::vector<Token> unit_thread_set_aside;  // beyond a shorter line's
-        Sentence& gathered = unit_thread_gathered;
-        std::vector<Token>& set_aside = unit_thread_set_aside;
-        std::size_t gathered_count = 0;
+        Sentence gathered;
         const std::string gathered_text = lines ? written.text(0, u.text.size()) : std::string();
         RunOutputs o;
         o.senses = false;  // the formats print the meaning whole
@@ -314,20 +303,11 @@ int cmd_analyze(const Arguments& args) {
           if (lines) {
             // The sentences of one line make one text; the indices a token
             // holds (its word, its links) then count from the line's start.
-            const int offset = static_cast<int>(gathered_count);
-            for (const Token& t : s.tokens) {
-              if (gathered_count == gathered.tokens.size()) {
-                if (set_aside.empty()) {
-                  gathered.tokens.emplace_back();
-                } else {
-                  gathered.tokens.push_back(std::move(set_aside.back()));
-                  set_aside.pop_back();
-                }
-              }
-              Token& copy = gathered.tokens[gathered_count++];
-              copy = t;
-              if (copy.enclitic_of >= 0) copy.enclitic_of += offset;
-              for (int& link : copy.links) link += offset;
+            const int offset = static_cast<int>(gathered.tokens.size());
+            for (auto& t : s.tokens) {
+              if (t.enclitic_of >= 0) t.enclitic_of += offset;
+              for (int& link : t.links) link += offset;
+              gathered.tokens.push_back(std::move(t));
             }
           } else if (streaming) {
             // One string written again for each sentence, its room kept.
@@ -342,13 +322,7 @@ int cmd_analyze(const Arguments& args) {
         r.analysis = tr.analyse(u.text);
         // The line's block is made here, on the unit's own thread, so that a
         // line waiting for its turn holds text.
-        if (lines && r.analysis.ok()) {
-          while (gathered.tokens.size() > gathered_count) {
-            if (set_aside.size() < kSetAsideTokens) set_aside.push_back(std::move(gathered.tokens.back()));
-            gathered.tokens.pop_back();
-          }
-          r.blocks.push_back(to_text(gathered, gathered_text));
-        }
+        if (lines && r.analysis.ok()) r.blocks.push_back(to_text(gathered, gathered_text));
       },
       [&](const Unit& u, UnitResult& r) {
         if (r.analysis.ok())
