@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/input_text.h"
+
 namespace kelvo::app {
 
 namespace {
@@ -30,6 +32,11 @@ bool is_valid_utf8(std::string_view bytes) {
 }
 
 QString decode_text(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    std::string utf8(bytes);
+    if (text::utf16_to_utf8(utf8))
+      return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  }
   if (is_valid_utf8(bytes))
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QString out;

@@ -7,6 +7,7 @@
 #include "shell/read_ahead.h"
 #include "shell/whole_file.h"
 #include "text/input_preparation.h"
+#include "text/input_text.h"
 #include "text/translation_run.h"
 
 namespace kelvo::shell {
@@ -193,6 +194,7 @@ FileFindings read_file(const SearchSettings& s, const std::string& path,
   auto raw = read_whole_file(path, kSearchedFileLimit, &f.longer);
   if (!raw) return f;
   f.opened = true;
+  text::utf16_to_utf8(*raw);
   if (s.kind == SearchKind::text) {
     f.prepared = hooks.prepare ? hooks.prepare(*raw) : prepared_sentences(*raw);
     return f;

@@ -74,6 +74,26 @@ class FilesTest : public QObject {
     QVERIFY(read_all(pdf).rfind("%PDF", 0) == 0);
   }
 
+  // A file saved as UTF-16 ("Unicode" on Windows) opens as its text.
+  void a_utf16_file_opens_as_its_text() {
+    TestWindow w;
+    const QString text = QString::fromUtf8("Gall\xC4\xAB" "a est omnis d\xC4\xAB" "visa.\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar c : text) {
+      bytes.append(static_cast<char>(c.unicode() & 0xFF));
+      bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    const QString path = w.home.filePath("unicode.txt");
+    write_all(path, bytes.toStdString());
+    w->open_file(path);
+    QVERIFY(w.wait_for_run());
+    QVERIFY2(w.messages.isEmpty(), qPrintable(w.messages.join("|")));
+    QCOMPARE(w->latin_pane()->toPlainText(), text);
+    const QString listing = w->translation_pane()->toPlainText();
+    QVERIFY2(listing.contains("galli.a - Gallia") && listing.contains("omnis"),
+             qPrintable(listing.left(600)));
+  }
+
   void recent_files_and_search_results() {
     TestWindow w;
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) {

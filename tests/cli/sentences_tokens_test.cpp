@@ -49,6 +49,21 @@ TEST(KelvoSentences, FilesStandardInputAndEncodings) {
   EXPECT_EQ(r.out, "Gallia est omnis divisa.\nCaesar dixit:\nveni.\n\"Quo usque\" tandem, Catilina?\n"
                    "Raetia.\n");
 
+  // UTF-16, as Windows editors save "Unicode" text, in either byte order.
+  const std::u16string utf16 = u"\uFEFFGall\u012Ba est omn\u012Bs d\u012Bv\u012Bsa. Caesar dixit: v\u0113n\u012B.\n";
+  for (bool little : {true, false}) {
+    std::string bytes;
+    for (char16_t u : utf16) {
+      const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+      bytes += little ? lo : hi;
+      bytes += little ? hi : lo;
+    }
+    write_file(home.file("utf16.txt"), bytes);
+    Ran wide = run_kelvo(home.path(), "sentences", home.file("utf16.txt"));
+    EXPECT_EQ(wide.status, 0) << wide.err;
+    EXPECT_EQ(wide.out, run_kelvo(home.path(), "sentences", home.file("utf8.txt")).out) << little;
+  }
+
   r = run_kelvo(home.path(), "tokens", home.file("utf8.txt"));
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Gall\xC4\xAB" "a est omn\xC4\xAB" "s d\xC4\xAB" "v\xC4\xAB" "sa .\nCaesar dixit :\n"

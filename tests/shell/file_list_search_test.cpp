@@ -142,10 +142,13 @@ TEST(FileListSearch, ATextSearchReadsSentencesNotLines) {
   EXPECT_EQ(prepared_sentences("Rex venit. Rex\nabiit.\n"), "Rex venit.\n Rex abiit.\n");
   testing::TempFolder dir;
   dir.write("a.txt", "Rex venit. Regina\nabiit. Rex dormit.\n");
-  const DirectoryList list{dir.path(), {dir.file("a.txt")}, 1};
+  // A file saved as UTF-16 is read as its text.
+  dir.write("b.txt", std::string("\xFF\xFE" "R\0e\0x\0 \0i\0t\0.\0", 16));
+  const DirectoryList list{dir.path(), {dir.file("a.txt"), dir.file("b.txt")}, 2};
   const auto outcome = search_file_list({"Rex", "", "", SearchKind::text, 0, 0}, list, {});
-  EXPECT_EQ(outcome.hits, 2u);
+  EXPECT_EQ(outcome.hits, 3u);
   EXPECT_NE(outcome.fails.find("1***Rex venit.\n"), std::string::npos) << outcome.fails;
+  EXPECT_NE(outcome.fails.find("b.txt\n3***Rex it.\n"), std::string::npos) << outcome.fails;
   EXPECT_EQ(prepared_sentences(std::string("a\0b", 3)), "");  // not text
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "common/test_files.h"
+#include "text/input_text.h"
 
 namespace a = kelvo::text;
 using kelvo::TranslationOptions;
@@ -131,6 +132,33 @@ TEST(InputPreparation, FilesInAnyEncoding) {
     a::InputPreparation p(TranslationOptions{}, nullptr);
     ASSERT_TRUE(p.prepare_file(in, temp).is_ok()) << c.name;
     EXPECT_EQ(kelvo::testing::read_file(temp), c.out) << c.name;
+  }
+}
+
+TEST(InputText, Utf16BehindItsMarkBecomesUtf8) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool converted;
+    std::string out;  // the bytes after the call
+  };
+  const Case cases[] = {
+      {"little-endian", std::string("\xFF\xFE" "A\0m\0" "\x2B\x01", 8), true, "Am\xC4\xAB"},
+      {"big-endian", std::string("\xFE\xFF\0A\0m\x01\x2B", 8), true, "Am\xC4\xAB"},
+      {"pair", std::string("\xFF\xFE\x35\xD8\x00\xDC", 6), true, "\xF0\x9D\x90\x80"},
+      {"lone-surrogate", std::string("\xFF\xFE\x00\xDC" "a\0", 6), true, "\xEF\xBF\xBD" "a"},
+      {"high-at-end", std::string("\xFF\xFE" "a\0\x00\xD8", 6), true, "a\xEF\xBF\xBD"},
+      {"odd-last-byte", std::string("\xFF\xFE" "a\0b", 5), true, "a\xEF\xBF\xBD"},
+      {"mark-alone", "\xFF\xFE", true, ""},
+      // Not UTF-16: left alone (a UTF-8 mark, 8-bit text, text too short).
+      {"utf8-mark", "\xEF\xBB\xBF" "amo", false, "\xEF\xBB\xBF" "amo"},
+      {"cp1252", "\xFEnis", false, "\xFEnis"},
+      {"one-byte", "\xFF", false, "\xFF"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = c.bytes;
+    EXPECT_EQ(a::utf16_to_utf8(bytes), c.converted) << c.name;
+    EXPECT_EQ(bytes, c.out) << c.name;
   }
 }
 
