@@ -2,12 +2,15 @@
 // The first byte chooses the options (see options_from_byte) and the
 // outputs: bit 6 the parse log (and the word-by-word listing when the run is
 // not overlapped), bit 7 the overlapped run on threads (texts of at least
-// kMinOverlappedText bytes). The rest is the text.
+// kMinOverlappedText bytes). The rest is the text, read as the commands read
+// a file (UTF-16 behind its mark rewritten as UTF-8).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "fuzz_common.h"
+#include "text/input_text.h"
 
 namespace {
 std::shared_ptr<const kelvo::Engine> g_engine;
@@ -21,7 +24,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t flags = data[0];
-  std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::string read(reinterpret_cast<const char*>(data + 1), size - 1);
+  kelvo::text::utf16_to_utf8(read);
+  const std::string_view text = read;
 
   kelvo::Translator tr(g_engine, kelvo::fuzz::options_from_byte(flags));
   kelvo::RunOutputs out;

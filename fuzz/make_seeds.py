@@ -43,6 +43,8 @@ junk = {
     "nul": b"Gallia\x00est\x00omnis divisa\x00\x00 in partes tres.\x00",
     "crlf": b"Gallia est omnis\r\ndivisa in partes\r\rtres.\r\n",
     "bom": b"\xef\xbb\xbfGallia est omnis divisa in partes tres.",
+    "utf16le": b"\xff\xfe" + "Gallia ēst omnis dīvīsa 🙂 in partēs trēs.".encode("utf-16-le") + b"\x00\xd8",
+    "utf16be": b"\xfe\xff" + "Quārum ūnam incolunt Belgae.".encode("utf-16-be") + b"X",
     "cp1252": b"Caes\x92ar \x93dixit\x94 \x96 quid \x85 est?",
     "roman": b"MMMCMXCIX legiones, anno MDCCCLXXXVIII, IIII kal. Ian., XVIIII.",
     "plautus": b"bonast, factumst, scin' quid ait? egon'? dixin'?",
