@@ -1,7 +1,6 @@
 #include "cli/analysed_inputs.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "cli/cli_host.h"
 #include "cli/cli_jobs.h"
@@ -36,18 +35,13 @@ int analyse_inputs(Loaded& loaded, const std::vector<std::string>& inputs, unsig
     translators.emplace_back(loaded.engine, options, k == 0 ? &loaded.host : &hosts[k - 1]);
   install_interrupt_handler();
   int status = 0;
-  // Inputs go in batches, whose texts wait in memory for their turn.
-  const std::size_t batch = std::size_t{jobs} * 4;
-  for (std::size_t first = 0; first < inputs.size(); first += batch) {
-    const std::size_t last = std::min(inputs.size(), first + batch);
-    std::vector<InputRun> runs(last - first);
-    std::atomic<std::size_t> next{first};
-    std::atomic<bool> interrupted{false};  // no input is begun after Ctrl-C
-    auto worker = [&](unsigned k) {
-      for (std::size_t i; !interrupted && (i = next.fetch_add(1)) < last;) {
-        InputRun& run = runs[i - first];
+  // Inputs go in batches, whose texts wait in memory for their turn; no
+  // input is begun after Ctrl-C.
+  share_in_order<InputRun>(
+      inputs.size(), jobs, std::size_t{jobs} * 4,
+      [&](unsigned k, std::size_t i, InputRun& run) {
         run.raw = read_input(inputs[i]);
-        if (!run.raw) continue;
+        if (!run.raw) return true;
         RunOutputs outputs;
         outputs.senses = false;
         outputs.on_sentence = [&](Sentence&& s) { each_sentence(i, s); };
@@ -56,37 +50,35 @@ int analyse_inputs(Loaded& loaded, const std::vector<std::string>& inputs, unsig
         outputs.choices = false;
         translators[k].set_outputs(std::move(outputs));
         run.analysis = translators[k].analyse(*run.raw);
-        if (run.analysis.status == RunStatus::cancelled) interrupted = true;
-      }
-    };
-    run_jobs(jobs, worker);
-    for (std::size_t i = first; i < last && i < next; ++i) {
-      InputRun& run = runs[i - first];
-      const std::string& input = inputs[i];
-      if (!run.raw) {
-        loaded.host.warning(run.raw.error().message);
+        return run.analysis.status != RunStatus::cancelled;
+      },
+      [&](std::size_t i, InputRun& run) {
+        const std::string& input = inputs[i];
+        if (!run.raw) {
+          loaded.host.warning(run.raw.error().message);
+          status = 1;
+          return true;
+        }
+        if (!run.analysis.ok()) {
+          loaded.host.warning(not_text_message(input));
+          status = 1;
+          return true;
+        }
+        // Words past a limit were never read: said, as the other commands
+        // say it, so that a clean result is not taken for the whole text's.
+        if (!run.analysis.cuts.empty()) {
+          report_cuts(input, run.analysis.cuts);
+          status = 1;
+        }
+        text::EncodingDetector detector;
+        detector.feed(*run.raw);
+        AnalysedInput done{input == "-" ? "(standard input)" : input, std::move(*run.raw),
+                           detector.encoding() == text::TextEncoding::utf8};
+        after_input(i, done);
+        if (run.analysis.status != RunStatus::cancelled) return true;
         status = 1;
-        continue;
-      }
-      if (!run.analysis.ok()) {
-        loaded.host.warning(not_text_message(input));
-        status = 1;
-        continue;
-      }
-      // Words past a limit were never read: said, as the other commands say
-      // it, so that a clean result is not taken for the whole text's.
-      if (!run.analysis.cuts.empty()) {
-        report_cuts(input, run.analysis.cuts);
-        status = 1;
-      }
-      text::EncodingDetector detector;
-      detector.feed(*run.raw);
-      AnalysedInput done{input == "-" ? "(standard input)" : input, std::move(*run.raw),
-                         detector.encoding() == text::TextEncoding::utf8};
-      after_input(i, done);
-      if (run.analysis.status == RunStatus::cancelled) return 1;
-    }
-  }
+        return false;
+      });
   return status;
 }
 

@@ -3,7 +3,6 @@
 // inputs (or, with --lines, the lines) are shared among N translators over one
 // engine, and the output is written in input order.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -65,25 +64,17 @@ void run_units(const Loaded& l, const TranslationOptions& options, const RunOutp
     translators.emplace_back(l.engine, options, &hosts[k]);
     translators.back().set_outputs(outputs);
   }
-  const std::size_t batch = std::max<std::size_t>(64, std::size_t{jobs} * 16);
-  for (std::size_t first = 0; first < units.size(); first += batch) {
-    const std::size_t last = std::min(units.size(), first + batch);
-    std::vector<UnitResult> results(last - first);
-    // Each translator takes the next unit as it comes free: dealt out in
-    // turn, a text of paragraphs between blank lines gave one thread every
-    // paragraph and the other every blank line.
-    std::atomic<std::size_t> next{first};
-    auto worker = [&](unsigned k) {
-      for (std::size_t i; (i = next.fetch_add(1)) < last;)
-        work(translators[k], units[i], results[i - first]);
-    };
-    run_jobs(jobs, worker);
-    for (std::size_t i = first; i < last; ++i) {
-      units[i].text.clear();
-      units[i].text.shrink_to_fit();
-      if (!emit(units[i], results[i - first])) return;
-    }
-  }
+  share_in_order<UnitResult>(
+      units.size(), jobs, std::max<std::size_t>(64, std::size_t{jobs} * 16),
+      [&](unsigned k, std::size_t i, UnitResult& result) {
+        work(translators[k], units[i], result);
+        return true;
+      },
+      [&](std::size_t i, UnitResult& result) {
+        units[i].text.clear();
+        units[i].text.shrink_to_fit();
+        return emit(units[i], result);
+      });
 }
 
 // What went wrong with a unit, on standard error; false when the run was

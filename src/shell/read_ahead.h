@@ -60,7 +60,7 @@ class ReadAhead {
     taken_ = n + 1;
     // Sleeping threads are woken when half the files ahead are taken, not for
     // every file: short files would otherwise cost a wake-up each.
-    const bool wake = sleeping_ > 0 && next_ + ahead_ / 2 <= taken_ + ahead_;
+    const bool wake = sleeping_ > 0 && next_ <= taken_ + ahead_ / 2;
     lock.unlock();
     if (wake) room_.notify_all();
     return found;
