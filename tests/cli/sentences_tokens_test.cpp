@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -341,13 +342,9 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 std::vector<Rows> conllu_blocks(const std::string& out) {
   std::vector<Rows> blocks;
-  std::size_t at = 0;
+  std::istringstream in(out);
   bool in_block = false;
-  while (at < out.size()) {
-    std::size_t end = out.find('\n', at);
-    if (end == std::string::npos) end = out.size();
-    const std::string line = out.substr(at, end - at);
-    at = end + 1;
+  for (std::string line; std::getline(in, line);) {
     if (line.empty()) {
       in_block = false;
       continue;
@@ -356,12 +353,8 @@ std::vector<Rows> conllu_blocks(const std::string& out) {
     in_block = true;
     if (line[0] == '#' || line.find('\t') == std::string::npos) continue;
     std::vector<std::string> cols;
-    for (std::size_t from = 0;;) {
-      const std::size_t tab = line.find('\t', from);
-      cols.push_back(line.substr(from, tab - from));
-      if (tab == std::string::npos) break;
-      from = tab + 1;
-    }
+    std::istringstream fields(line);
+    for (std::string col; std::getline(fields, col, '\t');) cols.push_back(col);
     if (cols[0].find('-') == std::string::npos) blocks.back().push_back(cols);
   }
   return blocks;
