@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::uint8_t flags = data[0];
   std::string read(reinterpret_cast<const char*>(data + 1), size - 1);
-  kelvo::text::utf16_to_utf8(read);
+  kelvo::text::settle_read_text(read);
   const std::string_view text = read;
 
   kelvo::Translator tr(g_engine, kelvo::fuzz::options_from_byte(flags));

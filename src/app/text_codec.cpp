@@ -31,12 +31,10 @@ bool is_valid_utf8(std::string_view bytes) {
   return true;
 }
 
-QString decode_text(std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    std::string utf8(bytes);
-    if (text::utf16_to_utf8(utf8))
-      return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  }
+QString decode_text(std::string_view raw) {
+  std::string settled(raw);
+  text::settle_read_text(settled);
+  const std::string_view bytes = settled;
   if (is_valid_utf8(bytes))
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QString out;

@@ -1,6 +1,6 @@
 // Bytes from files and from the core as the window's text: UTF-16 behind its
 // byte-order mark, UTF-8 when the bytes are valid UTF-8, else Windows-1252
-// (the 8-bit Latin texts).
+// (the 8-bit Latin texts); a CR alone ends a line as LF does.
 #pragma once
 #include <QByteArray>
 #include <QString>

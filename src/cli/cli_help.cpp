@@ -16,7 +16,7 @@ constexpr std::size_t kHelpColumn = 24;  // where an option's help starts
 constexpr std::string_view kIntro =
     "Analyses Latin text word by word. Each FILE is read whole; without a FILE, or for \"-\", "
     "standard input is read. Text may be UTF-8, Windows-1252 or UTF-16 (behind its byte-order "
-    "mark); the output is UTF-8. Messages "
+    "mark), its lines ended by LF, CR LF or CR alone; the output is UTF-8. Messages "
     "go to standard error, each naming the file and line it is about.";
 
 // Joins pieces of text (GCC 12 warns falsely about "literal" + std::string).

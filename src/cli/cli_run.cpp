@@ -49,7 +49,7 @@ Result<std::string> read_input(const std::string& input) {
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) text.append(buf, n);
   if (std::ferror(in)) return make_error(ErrorKind::io, text::kReadErrorMessage);
-  text::utf16_to_utf8(text);
+  text::settle_read_text(text);
   return text;
 }
 

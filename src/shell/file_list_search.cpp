@@ -194,7 +194,7 @@ FileFindings read_file(const SearchSettings& s, const std::string& path,
   auto raw = read_whole_file(path, kSearchedFileLimit, &f.longer);
   if (!raw) return f;
   f.opened = true;
-  text::utf16_to_utf8(*raw);
+  text::settle_read_text(*raw);
   if (s.kind == SearchKind::text) {
     f.prepared = hooks.prepare ? hooks.prepare(*raw) : prepared_sentences(*raw);
     return f;

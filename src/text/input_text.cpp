@@ -300,6 +300,12 @@ bool utf16_to_utf8(std::string& bytes) {
   return true;
 }
 
+void settle_read_text(std::string& bytes) {
+  utf16_to_utf8(bytes);
+  for (std::size_t at = bytes.find('\r'); at != std::string::npos; at = bytes.find('\r', at + 1))
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') bytes[at] = '\n';
+}
+
 Result<std::string> decode_text(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   EncodingDetector d;

@@ -53,6 +53,12 @@ void append_windows1252_as_utf8(std::string_view text, std::string& out);
 // any other text. A lone surrogate, or an odd last byte, becomes U+FFFD.
 bool utf16_to_utf8(std::string& bytes);
 
+// A file's bytes as everything after the read takes them: UTF-16 rewritten as
+// UTF-8, and each CR that ends a line by itself (old Macintosh files) made a
+// LF, so that lines, comment lines and line numbers are those the user's
+// editor shows. Other text keeps every byte where it was.
+void settle_read_text(std::string& bytes);
+
 // Decides the encoding of a whole text in memory and decodes it (a leading
 // byte-order mark is dropped). An error when the text holds NUL bytes.
 Result<std::string> decode_text(std::string_view bytes);

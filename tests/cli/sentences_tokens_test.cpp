@@ -90,6 +90,32 @@ TEST(KelvoSentences, TheTextAsWritten) {
   EXPECT_EQ(r.out, "M_Tullius Cicero consul erat PUNCTA opus_est PUNCTD\nQuo usque tandem PUNCT@\n");
 }
 
+// A file whose lines end in a CR alone reads as its copy with LF line ends:
+// its comment lines are skipped, and each command's lines and line numbers
+// are those an editor shows.
+TEST(KelvoSentences, OldMacintoshLineEndsAreLineEnds) {
+  kelvo::testing::TempDir home;
+  const std::string text = "Rex venit.\n-- a note\nRegem vidimus xyzzq.\n";
+  std::string cr = text;
+  std::replace(cr.begin(), cr.end(), '\n', '\r');
+  write_file(home.file("lf.txt"), text);
+  write_file(home.file("cr.txt"), cr);
+  const auto run = [&](const std::string& command, const char* file) {
+    return run_kelvo(home.path(), command + " --data '" + KELVO_TEST_DATA_DIR + "' '" +
+                                      home.file(file) + "'");
+  };
+  for (const char* command : {"sentences", "spell", "translate --lines", "search --forms rex"}) {
+    Ran lf = run(command, "lf.txt");
+    Ran mac = run(command, "cr.txt");
+    std::string expected = lf.out;
+    for (std::size_t at; (at = expected.find("lf.txt")) != std::string::npos;)
+      expected.replace(at, 6, "cr.txt");
+    EXPECT_EQ(mac.out, expected) << command;
+    EXPECT_EQ(mac.status, lf.status) << command;
+  }
+  EXPECT_EQ(run("spell", "cr.txt").out, home.file("cr.txt") + ":3:15: xyzzq\n");
+}
+
 TEST(KelvoSentences, BadInputAndBadUsage) {
   kelvo::testing::TempDir home;
   write_file(home.file("binary.txt"), std::string("abc\0def", 7));

@@ -162,6 +162,25 @@ TEST(InputText, Utf16BehindItsMarkBecomesUtf8) {
   }
 }
 
+// Old Macintosh files end their lines with a CR alone; after the read they
+// end them as every other file, and no byte moves.
+TEST(InputText, ALoneCarriageReturnEndsALine) {
+  const struct {
+    std::string bytes, out;
+  } cases[] = {
+      {"Roma.\rCaesar.\r\r-- a note\r", "Roma.\nCaesar.\n\n-- a note\n"},
+      {"Roma.\r\nCaesar.\r\n", "Roma.\r\nCaesar.\r\n"},
+      {"Roma.\r\nCaesar.\rRex", "Roma.\r\nCaesar.\nRex"},
+      {"\r", "\n"},
+      {std::string("\xFF\xFE" "a\0\r\0b\0\r\0\n\0", 12), "a\nb\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = c.bytes;
+    a::settle_read_text(bytes);
+    EXPECT_EQ(bytes, c.out) << c.bytes;
+  }
+}
+
 TEST(InputPreparation, RefusesBinaryAndMissingFiles) {
   kelvo::testing::TempDir dir;
   const std::string in = dir.file("binary.dat");
