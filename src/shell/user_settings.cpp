@@ -14,6 +14,7 @@
 
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/unicode.h"
 
 namespace fs = std::filesystem;
 
@@ -26,12 +27,19 @@ Status not_saved() { return make_error(ErrorKind::io, kSettingsNotSaved); }
 bool read_lines(const std::string& path, std::vector<std::string>& lines) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  if (in.bad()) return false;
+  std::string text = std::move(whole).str();
+  // An editor may have saved it as UTF-16, or put a UTF-8 mark before it.
+  if (!utf16_to_utf8(text) && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  std::istringstream text_lines(text);
   std::string line;
-  while (std::getline(in, line)) {
+  while (std::getline(text_lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  return !in.bad();
+  return true;
 }
 
 bool value_is(std::string_view value, std::string_view word) {

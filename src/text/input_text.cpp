@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/unicode.h"
 #include "text/byte_scan.h"
 
 namespace kelvo::text {
@@ -92,25 +93,6 @@ void append_code_point(char32_t cp, std::string& out) {
     }
   }
   // Anything else (combining marks, other scripts) has no 8-bit form: dropped.
-}
-
-// The UTF-8 bytes of a code point.
-void append_utf8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 // Length of a valid UTF-8 sequence at s[i], or 0.
@@ -264,40 +246,6 @@ std::string windows1252_to_utf8(std::string_view text) {
   out.reserve(text.size());
   append_windows1252_as_utf8(text, out);
   return out;
-}
-
-bool utf16_to_utf8(std::string& bytes) {
-  if (bytes.size() < 2) return false;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  bool little;
-  if (byte(0) == 0xFF && byte(1) == 0xFE)
-    little = true;
-  else if (byte(0) == 0xFE && byte(1) == 0xFF)
-    little = false;
-  else
-    return false;
-  const auto unit = [&](std::size_t i) -> char32_t {
-    return little ? byte(i) | (byte(i + 1) << 8) : (byte(i) << 8) | byte(i + 1);
-  };
-  std::string out;
-  out.reserve(bytes.size());
-  constexpr char32_t kReplacement = 0xFFFD;
-  std::size_t i = 2;
-  for (; i + 1 < bytes.size(); i += 2) {
-    const char32_t u = unit(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
-      const char32_t low = unit(i + 2);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        append_utf8(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00), out);
-        i += 2;
-        continue;
-      }
-    }
-    append_utf8(u >= 0xD800 && u <= 0xDFFF ? kReplacement : u, out);
-  }
-  if (i < bytes.size()) append_utf8(kReplacement, out);
-  bytes = std::move(out);
-  return true;
 }
 
 void settle_read_text(std::string& bytes) {

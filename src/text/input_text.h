@@ -47,12 +47,6 @@ void decode_append(std::string_view raw, TextEncoding encoding, std::string& out
 std::string windows1252_to_utf8(std::string_view text);
 void append_windows1252_as_utf8(std::string_view text, std::string& out);
 
-// Text saved as UTF-16 behind its byte-order mark (FF FE or FE FF, what
-// editors on Windows save as "Unicode") rewritten as UTF-8, without the mark,
-// so that it reads as any UTF-8 file. False, the bytes left as they are, for
-// any other text. A lone surrogate, or an odd last byte, becomes U+FFFD.
-bool utf16_to_utf8(std::string& bytes);
-
 // A file's bytes as everything after the read takes them: UTF-16 rewritten as
 // UTF-8, and each CR that ends a line by itself (old Macintosh files) made a
 // LF, so that lines, comment lines and line numbers are those the user's

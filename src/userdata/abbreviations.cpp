@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/text.h"
+#include "base/unicode.h"
 
 namespace kelvo::userdata {
 
@@ -68,7 +69,9 @@ AbbreviationTable load_abbreviations(const std::string& path, ParseLog& log,
     log.write("FGETS error.\n");
     return {};
   }
-  AbbreviationTable table = parse_abbreviations(ss.str(), log, warnings);
+  std::string text = std::move(ss).str();
+  utf16_to_utf8(text);
+  AbbreviationTable table = parse_abbreviations(text, log, warnings);
   for (auto& r : table.rejected) r.file = path;
   return table;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+
+#include "base/unicode.h"
 
 namespace kelvo::userdata {
 
@@ -10,11 +13,30 @@ LineReader::~LineReader() {
 }
 
 bool LineReader::refill() {
-  if (failed_ || std::feof(file_)) return false;
-  filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+  if (converted_) {
+    filled_ = converted_->copy(buffer_.data(), buffer_.size(), converted_at_);
+    converted_at_ += filled_;
+  } else {
+    if (failed_ || std::feof(file_)) return false;
+    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (filled_ == 0) failed_ = std::ferror(file_) != 0;
+  }
   at_ = 0;
-  if (filled_ == 0) failed_ = std::ferror(file_) != 0;
   return filled_ > 0;
+}
+
+bool LineReader::read_as_utf16() {
+  std::string whole(buffer_.data(), filled_);
+  std::array<char, 8192> block;
+  for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), file_)) > 0;)
+    whole.append(block.data(), n);
+  if (std::ferror(file_)) return false;
+  utf16_to_utf8(whole);
+  converted_ = std::move(whole);
+  converted_at_ = 0;
+  filled_ = 0;
+  refill();
+  return true;
 }
 
 int LineReader::get() {
@@ -32,10 +54,16 @@ LineReader::Next LineReader::next(std::string& piece) {
     bom_checked_ = true;
     get();
     if (failed_) return Next::error;
-    const bool bom = filled_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
-                     static_cast<unsigned char>(buffer_[1]) == 0xBB &&
-                     static_cast<unsigned char>(buffer_[2]) == 0xBF;
-    at_ = bom ? 3 : 0;
+    const std::string_view start(buffer_.data(), std::min<std::size_t>(filled_, 3));
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+      // Saved as "Unicode" (UTF-16): read as its UTF-8 copy would be.
+      if (!read_as_utf16()) {
+        failed_ = true;
+        return Next::error;
+      }
+    } else {
+      at_ = start == "\xEF\xBB\xBF" ? 3 : 0;
+    }
   }
   while (piece.size() < max_) {
     if (at_ == filled_ && !refill()) {

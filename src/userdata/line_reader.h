@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class LineReader {
   // The next byte, or EOF at the end (or after a read error: see failed_).
   int get();
   void unget() { --at_; }  // only right after a get() that returned a byte
+  // Reads the rest of a UTF-16 file (its first block already in the buffer)
+  // and serves its UTF-8 form from then on; false on a read error.
+  bool read_as_utf16();
 
   std::FILE* file_;
   std::size_t max_;
@@ -47,6 +51,9 @@ class LineReader {
   int piece_line_ = 0;
   bool ended_line_ = false;
   bool bom_checked_ = false;
+  // A UTF-16 file's whole text as UTF-8, and how much of it the buffer took.
+  std::optional<std::string> converted_;
+  std::size_t converted_at_ = 0;
 };
 
 // A line longer than the reader's piece is read as its first piece; the rest

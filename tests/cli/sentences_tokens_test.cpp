@@ -33,6 +33,17 @@ Ran run_on_text(const kelvo::testing::TempDir& home, const std::string& command,
                                     home.file("text.txt") + "'");
 }
 
+// `text` as an editor saves it as "Unicode": UTF-16 behind its mark.
+std::string utf16_bytes(std::u16string_view text, bool little) {
+  std::string bytes;
+  for (char16_t u : u"\uFEFF" + std::u16string(text)) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    bytes += little ? lo : hi;
+    bytes += little ? hi : lo;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 // Sentences and tokens as the user wrote them (in UTF-8 whatever the input's
@@ -51,15 +62,10 @@ TEST(KelvoSentences, FilesStandardInputAndEncodings) {
                    "Raetia.\n");
 
   // UTF-16, as Windows editors save "Unicode" text, in either byte order.
-  const std::u16string utf16 = u"\uFEFFGall\u012Ba est omn\u012Bs d\u012Bv\u012Bsa. Caesar dixit: v\u0113n\u012B.\n";
   for (bool little : {true, false}) {
-    std::string bytes;
-    for (char16_t u : utf16) {
-      const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
-      bytes += little ? lo : hi;
-      bytes += little ? hi : lo;
-    }
-    write_file(home.file("utf16.txt"), bytes);
+    write_file(home.file("utf16.txt"),
+               utf16_bytes(u"Gall\u012Ba est omn\u012Bs d\u012Bv\u012Bsa. Caesar dixit: v\u0113n\u012B.\n",
+                           little));
     Ran wide = run_kelvo(home.path(), "sentences", home.file("utf16.txt"));
     EXPECT_EQ(wide.status, 0) << wide.err;
     EXPECT_EQ(wide.out, run_kelvo(home.path(), "sentences", home.file("utf8.txt")).out) << little;
@@ -148,6 +154,36 @@ TEST(KelvoTokens, SettingsFileThenFlags) {
   // As written: what the clean-up made stands as the user wrote it.
   r = run_kelvo(home.path(), "tokens '" + home.file("in.txt") + "'");
   EXPECT_EQ(r.out, "Bonast Caesar cos. ymnus .\n") << r.err;
+}
+
+// The user's own files saved as "Unicode" in an editor are read as their
+// UTF-8 copies are: each of them changes the translation as it does in UTF-8.
+TEST(KelvoTranslate, UserFilesSavedAsUtf16) {
+  const std::pair<const char*, std::u16string> files[] = {
+      {"UserSettings.txt", u"PLAUTUS=TRUE\r\nABBREVIATION=TRUE\r\n"},
+      {"UserAbbreviations.txt", u"cos.\tconsul\r\n"},
+      {"Userfile.txt", u"zzquux / N 2 1 M T / odd word\r\n"},
+      {"userphrases.txt", u"ad hoc/for the odd purpose\r\n"},
+  };
+  kelvo::testing::TempDir utf8, utf16;
+  bool little = true;
+  for (const auto& [name, text] : files) {
+    std::string narrow(text.begin(), text.end());
+    write_file(utf8.file(name), narrow);
+    write_file(utf16.file(name), utf16_bytes(text, little));
+    little = !little;
+  }
+  write_file(utf8.file("in.txt"), "Bonast zzquuxus cos. Caesar ad hoc dixit.\n");
+  const auto translated = [&](const kelvo::testing::TempDir& home) {
+    Ran r = run_kelvo(home.path(), "translate '" + utf8.file("in.txt") + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    return r.out;
+  };
+  const std::string english = translated(utf8);
+  for (const char* part : {"good", "odd word", "consul", "the odd purpose"})
+    EXPECT_NE(english.find(part), std::string::npos) << part << " in " << english;
+  EXPECT_EQ(translated(utf16), english);
 }
 
 TEST(KelvoSentences, EveryCorpusFile) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "common/test_files.h"
 #include "text/input_text.h"
 
@@ -157,7 +158,7 @@ TEST(InputText, Utf16BehindItsMarkBecomesUtf8) {
   };
   for (const auto& c : cases) {
     std::string bytes = c.bytes;
-    EXPECT_EQ(a::utf16_to_utf8(bytes), c.converted) << c.name;
+    EXPECT_EQ(kelvo::utf16_to_utf8(bytes), c.converted) << c.name;
     EXPECT_EQ(bytes, c.out) << c.name;
   }
 }

@@ -46,6 +46,19 @@ TEST(LineReader, PiecesLineEndsAndNumbers) {
   while (across.next(piece) == u::LineReader::Next::piece)
     got.emplace_back(piece, across.line_number());
   EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{std::string(8191, 'a'), 1}, {"b", 2}}));
+  // Saved as UTF-16: read as its UTF-8 copy, its first line past the first block.
+  std::string wide = "\xFF\xFE";
+  for (char c : std::string(9000, 'a') + "\xC4\xAB\r\nb\n") {
+    if (static_cast<unsigned char>(c) == 0xC4) continue;
+    wide += static_cast<unsigned char>(c) == 0xAB ? "\x2B\x01" : std::string{c, '\0'};
+  }
+  dir.write("utf16", wide);
+  u::LineReader utf16(std::fopen(dir.file("utf16").c_str(), "rb"), 10'000);
+  got.clear();
+  while (utf16.next(piece) == u::LineReader::Next::piece)
+    got.emplace_back(piece, utf16.line_number());
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
+                     {std::string(9000, 'a') + "\xC4\xAB", 1}, {"b", 2}}));
   u::LineReader closed(nullptr, 5);
   EXPECT_EQ(closed.next(piece), u::LineReader::Next::error);
 }
