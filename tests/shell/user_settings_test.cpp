@@ -26,6 +26,7 @@ Settings load(const std::string& text) {
 TEST(UserSettings, LoadingFollowsTheFileOrder) {
   EXPECT_EQ(load("FONTSIZE=20\n").window.font_size, 9);
   EXPECT_EQ(load("FONTSIZE=14\r\n").window.font_size, 14);
+  EXPECT_EQ(load("\xEF\xBB\xBF" "FONTSIZE=14\n").window.font_size, 14);  // an editor's UTF-8 mark
   EXPECT_EQ(load("FONTSIZE=abc\n").window.font_size, 9);
   EXPECT_EQ(load("AGE=MEDIEVAL\n").options.age, Age::medieval);
   EXPECT_EQ(load("AGE=allage\n").options.age, Age::all);
