@@ -42,6 +42,7 @@ junk = {
     "utf8-macrons": "Gallia ēst omnis dīvīsa in partēs trēs; quārum ūnam incolunt Belgae.".encode(),
     "nul": b"Gallia\x00est\x00omnis divisa\x00\x00 in partes tres.\x00",
     "crlf": b"Gallia est omnis\r\ndivisa in partes\r\rtres.\r\n",
+    "cr-only": b"Gallia est omnis\r-- nota\rdivisa in partes\r\rtres.\r",
     "bom": b"\xef\xbb\xbfGallia est omnis divisa in partes tres.",
     "utf16le": b"\xff\xfe" + "Gallia ēst omnis dīvīsa 🙂 in partēs trēs.".encode("utf-16-le") + b"\x00\xd8",
     "utf16be": b"\xfe\xff" + "Quārum ūnam incolunt Belgae.".encode("utf-16-be") + b"X",
@@ -86,6 +87,10 @@ for kind, fname in enumerate(["Userfile.txt", "userphrases.txt", "UserAbbreviati
     put("userfiles", f"{kind}-crlf-bom", bytes([kind]) + b"\xef\xbb\xbf" + good.replace(b"\n", b"\r\n"))
     put("userfiles", f"{kind}-nul", bytes([kind]) + good.replace(b" ", b"\x00", 20))
     put("userfiles", f"{kind}-noeol", bytes([kind]) + good.rstrip(b"\n"))
+    # Saved as "Unicode" by an editor, in either byte order.
+    wide = good.decode("cp1252").replace("\n", "\r\n")
+    put("userfiles", f"{kind}-utf16le", bytes([kind]) + b"\xff\xfe" + wide.encode("utf-16-le"))
+    put("userfiles", f"{kind}-utf16be", bytes([kind]) + b"\xfe\xff" + wide.encode("utf-16-be") + b"\x00")
 put("userfiles", "0-many", bytes([0]) + b"".join(b"s%d s%d / N 1 1 F T / thing %d;\n" % (i, i, i) for i in range(2500)))
 put("userfiles", "1-many", bytes([1]) + b"".join(b"ab w%d/phrase %d\n" % (i, i) for i in range(3000)))
 put("userfiles", "2-many", bytes([2]) + b"".join(b"A%d.\texpansion %d\n" % (i, i) for i in range(150)))
