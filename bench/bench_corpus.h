@@ -102,6 +102,18 @@ inline std::string corpus_text() {
   return all;
 }
 
+// Calls `fn` with each line of `bytes`, its line end kept.
+template <typename Fn>
+void for_each_line(std::string_view bytes, Fn fn) {
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::string_view line =
+        bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
+    bytes.remove_prefix(line.size());
+    fn(line);
+  }
+}
+
 inline const CorpusText* corpus_file(std::string_view name) {
   for (const auto& t : corpus().texts)
     if (t.name == name) return &t;

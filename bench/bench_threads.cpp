@@ -30,12 +30,7 @@ const std::vector<std::string>& texts() {
     for (const auto& t : kelvo::bench::corpus().texts) {
       std::string piece;
       int words = 0;
-      std::string_view rest = t.bytes;
-      while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line =
-            rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
-        rest.remove_prefix(line.size());
+      kelvo::bench::for_each_line(t.bytes, [&](std::string_view line) {
         piece += line;
         bool in_word = false;
         for (char c : line) {
@@ -43,11 +38,16 @@ const std::vector<std::string>& texts() {
           if (!blank && !in_word) ++words;
           in_word = !blank;
         }
-        if (words >= kWords || rest.empty()) {
+        if (words >= kWords) {
           out.push_back(std::move(piece));
           piece.clear();
           words = 0;
         }
+      });
+      if (!piece.empty()) {
+        out.push_back(std::move(piece));
+        piece.clear();
+        words = 0;
       }
     }
     return out;

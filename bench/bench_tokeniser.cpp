@@ -49,15 +49,10 @@ void BM_PrepareAndTokenise(benchmark::State& state) {
     auto decoded = kelvo::text::decode_text(text());
     kelvo::text::InputPreparation prep(options, nullptr);
     std::string sentences = prep.prepare_text(*decoded);
-    std::size_t pos = 0;
     long tokens = 0;
-    while (pos < sentences.size()) {
-      std::size_t nl = sentences.find('\n', pos);
-      std::size_t end = nl == std::string::npos ? sentences.size() : nl + 1;
-      tokens += kelvo::text::tokenise(std::string_view(sentences).substr(pos, end - pos),
-                                          *words, options, gate, log).tokens;
-      pos = end;
-    }
+    kelvo::bench::for_each_line(sentences, [&](std::string_view sentence) {
+      tokens += kelvo::text::tokenise(sentence, *words, options, gate, log).tokens;
+    });
     benchmark::DoNotOptimize(tokens);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text().size()));

@@ -68,13 +68,10 @@ void BM_AnalyseCorpusByLines(benchmark::State& state) {
   static const std::vector<std::string> lines = [] {
     std::vector<std::string> v;
     for (const auto& t : kelvo::bench::corpus().texts) {
-      std::string_view rest = t.bytes;
-      while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+      kelvo::bench::for_each_line(t.bytes, [&](std::string_view line) {
+        line = line.substr(0, line.find('\n'));
         if (line.find_first_not_of(" \t\r") != std::string_view::npos) v.emplace_back(line);
-      }
+      });
     }
     return v;
   }();
