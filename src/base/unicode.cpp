@@ -23,15 +23,9 @@ void append_utf8(char32_t cp, std::string& out) {
 }
 
 bool utf16_to_utf8(std::string& bytes) {
-  if (bytes.size() < 2) return false;
+  if (!has_utf16_mark(bytes)) return false;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  bool little;
-  if (byte(0) == 0xFF && byte(1) == 0xFE)
-    little = true;
-  else if (byte(0) == 0xFE && byte(1) == 0xFF)
-    little = false;
-  else
-    return false;
+  const bool little = byte(0) == 0xFF;
   const auto unit = [&](std::size_t i) -> char32_t {
     return little ? byte(i) | (byte(i + 1) << 8) : (byte(i) << 8) | byte(i + 1);
   };

@@ -55,7 +55,7 @@ LineReader::Next LineReader::next(std::string& piece) {
     get();
     if (failed_) return Next::error;
     const std::string_view start(buffer_.data(), std::min<std::size_t>(filled_, 3));
-    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+    if (has_utf16_mark(start)) {
       // Saved as "Unicode" (UTF-16): read as its UTF-8 copy would be.
       if (!read_as_utf16()) {
         failed_ = true;

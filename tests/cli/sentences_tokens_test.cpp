@@ -128,6 +128,17 @@ TEST(KelvoSentences, BadInputAndBadUsage) {
   Ran r = run_kelvo(home.path(), "sentences '" + home.file("binary.txt") + "'");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("is not a text file"), std::string::npos) << r.err;
+  // A binary file is refused whole, once, even where each line is a text of
+  // its own: none of its lines is read as Latin.
+  write_file(home.file("lines.bin"), std::string("Gallia est.\nomnis\0divisa\nin partes tres.\n", 41));
+  for (const char* command : {"analyze --lines", "translate --lines", "spell"}) {
+    r = run_kelvo(home.path(), std::string(command) + " '" + home.file("lines.bin") + "'");
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_EQ(r.out, "") << command;
+    EXPECT_EQ(r.err, "kelvo: File " + home.file("lines.bin") +
+                         " is not a text file (it holds NUL bytes).\n")
+        << command;
+  }
   // A file named relative to the folder the command runs in: its full path.
   r = run_kelvo(home.path(), "sentences no-such-file.txt");
   EXPECT_EQ(r.status, 1);
