@@ -156,11 +156,12 @@ void MainWindow::finish_run(std::shared_ptr<RunResult> result) {
     close();
     return;
   }
-  if (result->unreadable) {
+  if (result->unreadable || result->not_text) {
     set_running(false);
     longest_stall_ms_ = stall_meter_->stop();
     status_label_->setText(kReady);
-    inform(QString("Cannot open file %1.").arg(result->file_path));
+    inform(result->not_text ? not_text_message(result->file_path)
+                            : QString("Cannot open file %1.").arg(result->file_path));
     emit run_finished();
     return;
   }

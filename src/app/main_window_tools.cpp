@@ -138,7 +138,12 @@ void MainWindow::spell_check() {
     inform(shell::kSpellFileTooLong);
     return;
   }
-  const QString text = decode_text(bytes);
+  const std::optional<QString> read = decode_file_text(bytes);
+  if (!read) {
+    inform(not_text_message(path));
+    return;
+  }
+  const QString text = *read;
   latin_->setPlainText(text);
   item->setChecked(true);  // while the check runs
   auto engine = engine_;

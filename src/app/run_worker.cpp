@@ -90,7 +90,21 @@ void RunWorker::run(std::shared_ptr<RunRequest> request, QObject* receiver, Lati
           receiver, [done = std::move(done), result] { done(result); }, Qt::QueuedConnection);
       return;
     }
-    QString text = decode_text(file.readAll());
+    // A binary file (opened by mistake: a PDF, a word-processor file) is
+    // refused before it reaches the panes, and need not be read whole.
+    QByteArray bytes = file.read(1 << 16);
+    std::optional<QString> read;
+    if (!starts_binary(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+      bytes += file.readAll();
+      read = decode_file_text(bytes);
+    }
+    if (!read) {
+      result->not_text = true;
+      QMetaObject::invokeMethod(
+          receiver, [done = std::move(done), result] { done(result); }, Qt::QueuedConnection);
+      return;
+    }
+    QString text = std::move(*read);
     request->text = to_utf8(text);
     if (static_cast<std::size_t>(text.size()) > shell::kLatinPaneLimit) {
       text.truncate(static_cast<qsizetype>(shell::kLatinPaneLimit));

@@ -45,6 +45,7 @@ struct RunResult {
   bool truncated = false;  // cut at the pane's limit
   bool latin_cut = false;  // a file longer than the Latin pane was shown cut
   bool unreadable = false; // the file could not be read
+  bool not_text = false;   // the file holds NUL bytes: not read as Latin
   QString file_path;
   bool log_written = true;
   TokenIndex tokens;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/unicode.h"
 #include "text/input_text.h"
 
 namespace kelvo::app {
@@ -31,10 +32,10 @@ bool is_valid_utf8(std::string_view bytes) {
   return true;
 }
 
-QString decode_text(std::string_view raw) {
-  std::string settled(raw);
-  text::settle_read_text(settled);
-  const std::string_view bytes = settled;
+namespace {
+
+// Text that settle_read_text has already seen.
+QString decode_settled(std::string_view bytes) {
   if (is_valid_utf8(bytes))
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QString out;
@@ -45,6 +46,30 @@ QString decode_text(std::string_view raw) {
     out.append(QChar(u ? u : c));
   }
   return out;
+}
+
+}  // namespace
+
+QString decode_text(std::string_view raw) {
+  std::string settled(raw);
+  text::settle_read_text(settled);
+  return decode_settled(settled);
+}
+
+std::optional<QString> decode_file_text(std::string_view raw) {
+  std::string settled(raw);
+  text::settle_read_text(settled);
+  if (settled.find('\0') != std::string::npos) return std::nullopt;
+  return decode_settled(settled);
+}
+
+bool starts_binary(std::string_view first_bytes) {
+  return !has_utf16_mark(first_bytes) &&
+         first_bytes.find('\0') != std::string_view::npos;
+}
+
+QString not_text_message(const QString& path) {
+  return QString::fromUtf8(text::kNotTextFormat).replace("%s", path).trimmed();
 }
 
 std::string to_utf8(const QString& text) { return text.toUtf8().toStdString(); }

@@ -1,13 +1,11 @@
 #include "cli/cli_run.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "base/paths.h"
-#include "base/unicode.h"
 #include "grammar/codes.h"
 #include "cli/cli_host.h"
 #include "shell/option_rules.h"
@@ -46,24 +44,8 @@ Result<std::string> read_input(const std::string& input) {
       return make_error(ErrorKind::io,
                         format_message(text::kCannotOpenInputFormat, input_label(input)));
   }
-  std::string text;
-  char buf[1 << 16];
-  std::size_t n;
-  std::size_t checked = 0;  // how much of `text` is known to hold no NUL
-  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
-    text.append(buf, n);
-    // A binary file is refused at its first NUL, not read to its end: it may
-    // be large, or endless (a device). UTF-16 text holds NULs until decoded.
-    if (text.size() >= 2 && !has_utf16_mark(text)) {
-      if (std::memchr(text.data() + checked, 0, text.size() - checked))
-        return make_error(ErrorKind::corrupt, not_text_message(input));
-      checked = text.size();
-    }
-  }
-  if (std::ferror(in)) return make_error(ErrorKind::io, text::kReadErrorMessage);
-  text::settle_read_text(text);
-  // Refused here, whole, so that no command reads some of its lines as Latin.
-  if (text.find('\0') != std::string::npos)
+  auto text = text::read_text_stream(in);
+  if (!text && text.error().kind == ErrorKind::corrupt)
     return make_error(ErrorKind::corrupt, not_text_message(input));
   return text;
 }

@@ -21,7 +21,6 @@ inline constexpr char kBotanyStopMarker = static_cast<char>(0xAE);
 
 inline constexpr const char* kCannotOpenInputFormat = "Cannot open file %s.\n";
 inline constexpr const char* kCannotOpenTemp = "Cannot open temporary file 'temp.lat'.\n";
-inline constexpr const char* kReadErrorMessage = "FGETS error. Tell programmer!\n";
 
 // Personal pronouns counted over the whole input.
 struct PersonCounts {

@@ -254,6 +254,26 @@ void settle_read_text(std::string& bytes) {
     if (at + 1 == bytes.size() || bytes[at + 1] != '\n') bytes[at] = '\n';
 }
 
+Result<std::string> read_text_stream(std::FILE* in) {
+  std::string text;
+  char buf[1 << 16];
+  std::size_t n;
+  std::size_t checked = 0;  // how much of `text` is known to hold no NUL
+  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
+    text.append(buf, n);
+    // UTF-16 text holds NULs until it is decoded.
+    if (text.size() >= 2 && !has_utf16_mark(text)) {
+      if (std::memchr(text.data() + checked, 0, text.size() - checked))
+        return make_error(ErrorKind::corrupt, kNotTextMessage);
+      checked = text.size();
+    }
+  }
+  if (std::ferror(in)) return make_error(ErrorKind::io, kReadErrorMessage);
+  settle_read_text(text);
+  if (text.find('\0') != std::string::npos) return make_error(ErrorKind::corrupt, kNotTextMessage);
+  return text;
+}
+
 Result<std::string> decode_text(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   EncodingDetector d;

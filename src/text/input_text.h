@@ -15,6 +15,7 @@ enum class TextEncoding { windows1252, utf8 };
 
 inline constexpr const char* kNotTextMessage = "The text holds NUL bytes: it is not Latin text.\n";
 inline constexpr const char* kNotTextFormat = "File %s is not a text file (it holds NUL bytes).\n";
+inline constexpr const char* kReadErrorMessage = "FGETS error. Tell programmer!\n";
 
 // Watches a byte stream fed in pieces of any size.
 class EncodingDetector {
@@ -52,6 +53,12 @@ void append_windows1252_as_utf8(std::string_view text, std::string& out);
 // LF, so that lines, comment lines and line numbers are those the user's
 // editor shows. Other text keeps every byte where it was.
 void settle_read_text(std::string& bytes);
+
+// A whole text file or stream, as `settle_read_text` leaves it. An error of
+// kind `corrupt` (kNotTextMessage) when it holds a NUL: a binary file is
+// refused at its first NUL, not read to its end, for it may be large or
+// endless (a device); of kind `io` (kReadErrorMessage) when reading fails.
+Result<std::string> read_text_stream(std::FILE* in);
 
 // Decides the encoding of a whole text in memory and decodes it (a leading
 // byte-order mark is dropped). An error when the text holds NUL bytes.

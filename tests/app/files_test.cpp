@@ -94,6 +94,25 @@ class FilesTest : public QObject {
              qPrintable(listing.left(600)));
   }
 
+  // A file opened by mistake (a PDF, a word-processor file) is refused: the
+  // panes and parser.txt keep what they held.
+  void a_binary_file_is_refused_and_the_panes_kept() {
+    TestWindow w;
+    w->latin_pane()->setPlainText("Puella rosam amat.");
+    w->translate();
+    QVERIFY(w.wait_for_run());
+    const QString listing = w->translation_pane()->toPlainText();
+    const std::string log = read_all(w.user_file("parser.txt"));
+    const QString path = w.home.filePath("text.pdf");
+    write_all(path, "%PDF-1.4\n" + std::string(100'000, 'x') + std::string(1, '\0') + "Gallia\n");
+    w->open_file(path);
+    QVERIFY(w.wait_for_run());
+    QCOMPARE(w.messages, QStringList{"File " + path + " is not a text file (it holds NUL bytes)."});
+    QCOMPARE(w->latin_pane()->toPlainText(), QString("Puella rosam amat."));
+    QCOMPARE(w->translation_pane()->toPlainText(), listing);
+    QCOMPARE(read_all(w.user_file("parser.txt")), log);
+  }
+
   void recent_files_and_search_results() {
     TestWindow w;
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) {

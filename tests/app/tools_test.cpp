@@ -125,6 +125,15 @@ class ToolsTest : public QObject {
     w.files->open_path.clear();  // cancelled
     w->spell_check();
     QCOMPARE(w.messages.size(), 2);
+    // A binary file: said, and the Latin pane keeps what it held.
+    w->latin_pane()->setPlainText("Mea verba.");
+    const QString binary = w.home.filePath("notes.doc");
+    write_all(binary, std::string("PK\3\4\0\0Gallia est\n", 17));
+    w.files->open_path = binary;
+    w->spell_check();
+    QVERIFY(!w->run_in_progress());
+    QCOMPARE(w.messages.value(2), "File " + binary + " is not a text file (it holds NUL bytes).");
+    QCOMPARE(w->latin_pane()->toPlainText(), QString("Mea verba."));
   }
 
   void a_file_list_and_its_searches() {
