@@ -58,11 +58,15 @@ Tokenised TranslationRun::read_sentence(LineReader& reader, std::string& sentenc
   if (sentence.size() < kSentenceBuffer - 1 &&
       reader.next(piece_, kSentenceBuffer - 1 - sentence.size()))
     sentence.append(piece_);
+  // Full without a blank to cut at: its last word goes on past the buffer.
+  bool unbroken = false;
   if (sentence.size() >= kSentenceBuffer - 1 && sentence.back() != '\n') {
     std::size_t blank = sentence.rfind(' ');
     if (blank != std::string::npos && blank > 0) {
       carry_.assign(sentence, blank + 1, std::string::npos);
       sentence.resize(blank + 1);
+    } else {
+      unbroken = true;
     }
   }
   if (sentence.empty()) {
@@ -79,7 +83,23 @@ Tokenised TranslationRun::read_sentence(LineReader& reader, std::string& sentenc
     else
       latin_text_.append(sentence);
   }
-  return tokenise(sentence, *words_, options_, warnings_, log_);
+  Tokenised t = tokenise(sentence, *words_, options_, warnings_, log_);
+  // A word too long for the buffer was left out with the rest of its
+  // sentence; what of it (and of its line) the buffer did not hold is left
+  // out with it, not read as a sentence of its own and reported again.
+  if (unbroken && t.status == TokeniseStatus::truncated && t.limit == TokenLimit::word_length)
+    skip_rest_of_line(reader);
+  return t;
+}
+
+void TranslationRun::skip_rest_of_line(LineReader& reader) {
+  while (reader.next(piece_, kSentenceBuffer - 1)) {
+    if (!piece_.empty() && piece_.back() == '\n') {
+      ++prepared_line_;
+      break;
+    }
+  }
+  piece_.clear();
 }
 
 RunOutcome TranslationRun::run(std::string_view raw_text, std::int64_t start_ms,

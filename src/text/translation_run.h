@@ -142,6 +142,7 @@ class TranslationRun {
 
  private:
   Tokenised read_sentence(LineReader& reader, std::string& sentence, std::uint32_t& line);
+  void skip_rest_of_line(LineReader& reader);
 
   const grammar::Lexicon* lexicon_;
   TranslationOptions options_;

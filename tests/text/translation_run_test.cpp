@@ -151,15 +151,20 @@ TEST(TranslationRun, BadInputAndCutWordsAreStatuses) {
 }
 
 // A word past its limit costs the rest of its sentence, never the sentences
-// after it; each cut is kept with the input line its sentence begins on.
+// after it; each cut is kept with the input line its sentence begins on. A
+// word longer than the sentence buffer is one cut: its tail past the buffer,
+// and the words after it, are not read as a sentence of their own.
 TEST(TranslationRun, CutsNameTheirLineAndTheRunGoesOn) {
   RunFixture f;
-  f.run("Veni.\n" + std::string(150, 'x') + " vidi.\n" + std::string(3000, 'z') + ".\nVici.\n");
+  std::string text = "Veni.\n" + std::string(150, 'x') + " vidi.\n";
+  text += std::string(3000, 'z') + ".\nVici.\nEt ";
+  text += std::string(a::kSentenceBuffer + 20, 'y') + " post.\nVale.\n";
+  f.run(text);
   EXPECT_EQ(f.outcome.status, a::RunStatus::limit_reached);
-  EXPECT_EQ(f.handler.analysed, (std::vector<std::string>{"Veni.\n", "Vici.\n"}));
+  EXPECT_EQ(f.handler.analysed, (std::vector<std::string>{"Veni.\n", "Vici.\n", "Et ", "Vale.\n"}));
   std::vector<std::uint32_t> lines;
   for (const auto& c : f.outcome.cuts) lines.push_back(c.line);
-  EXPECT_EQ(lines, (std::vector<std::uint32_t>{2, 3, 3}));
+  EXPECT_EQ(lines, (std::vector<std::uint32_t>{2, 3, 5}));
   ASSERT_FALSE(f.outcome.cuts.empty());
   const std::string& m = f.outcome.cuts[0].message;
   EXPECT_NE(m.find("'" + std::string(kelvo::kQuoteLimit, 'x') + "...'"), std::string::npos) << m;
