@@ -69,7 +69,7 @@ bool starts_binary(std::string_view first_bytes) {
 }
 
 QString not_text_message(const QString& path) {
-  return QString::fromUtf8(text::kNotTextFormat).replace("%s", path).trimmed();
+  return QString::fromStdString(text::not_text_file_message(path.toStdString())).trimmed();
 }
 
 std::string to_utf8(const QString& text) { return text.toUtf8().toStdString(); }

@@ -241,6 +241,17 @@ inline std::string_view take_line(std::string_view& text) {
   return line;
 }
 
+// A message format with its one "%s" filled by `value`, whole however long
+// (a file name has no length limit here).
+inline std::string fill_message(std::string_view format, std::string_view value) {
+  const std::size_t at = format.find("%s");
+  if (at == std::string_view::npos) return std::string(format);
+  std::string out;
+  out.reserve(format.size() + value.size());
+  out.append(format.substr(0, at)).append(value).append(format.substr(at + 2));
+  return out;
+}
+
 // At most `limit` bytes of `text` for a message: control bytes shown as '?',
 // no UTF-8 sequence cut in two, "..." when something was left off.
 inline std::string excerpt(std::string_view text, std::size_t limit = kQuoteLimit) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "grammar/codes.h"
 #include "cli/cli_host.h"
 #include "shell/option_rules.h"
@@ -24,13 +25,6 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::string format_message(const char* format, const std::string& name) {
-  std::string out(format);
-  auto at = out.find("%s");
-  if (at != std::string::npos) out.replace(at, 2, name);
-  return out;
-}
-
 }  // namespace
 
 Result<std::string> read_input(const std::string& input) {
@@ -42,7 +36,7 @@ Result<std::string> read_input(const std::string& input) {
     std::error_code ec;
     if (!in || fs::is_directory(input, ec))
       return make_error(ErrorKind::io,
-                        format_message(text::kCannotOpenInputFormat, input_label(input)));
+                        fill_message(text::kCannotOpenInputFormat, input_label(input)));
   }
   auto text = text::read_text_stream(in);
   if (!text && text.error().kind == ErrorKind::corrupt)
@@ -64,7 +58,7 @@ std::string input_label(const std::string& input) {
 }
 
 std::string not_text_message(const std::string& input) {
-  return format_message(text::kNotTextFormat, input_label(input));
+  return text::not_text_file_message(input_label(input));
 }
 
 void report_cuts(const std::string& input, std::span<const TextCut> cuts,

@@ -184,6 +184,7 @@ struct FileFindings {
   bool opened = false;
   bool longer = false;     // only its start was read
   bool cancelled = false;  // Escape stopped its analysis
+  bool not_text = false;   // it holds NUL bytes: a binary file named .txt
   std::vector<WordHit> hits;
   std::string prepared;  // a text search's sentences, one a line
 };
@@ -195,6 +196,10 @@ FileFindings read_file(const SearchSettings& s, const std::string& path,
   if (!raw) return f;
   f.opened = true;
   text::settle_read_text(*raw);
+  if (raw->find('\0') != std::string::npos) {
+    f.not_text = true;
+    return f;
+  }
   if (s.kind == SearchKind::text) {
     f.prepared = hooks.prepare ? hooks.prepare(*raw) : prepared_sentences(*raw);
     return f;
@@ -235,6 +240,12 @@ FileListOutcome search_file_list(const SearchSettings& settings, const Directory
     const FileFindings found = ahead ? ahead->take(n) : readers.front()(path);
     if (!found.opened) {
       outcome.fails += "Cannot open file " + path + ".\n";
+      continue;
+    }
+    // Said, and counted as searched: the list is not out of date.
+    if (found.not_text) {
+      outcome.fails += text::not_text_file_message(path);
+      ++outcome.searched;
       continue;
     }
     if (found.longer)

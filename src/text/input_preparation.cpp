@@ -108,13 +108,6 @@ void expand_re_publica(std::string& line) {
   }
 }
 
-std::string message(const char* format, const std::string& arg) {
-  std::string m(arg.size() + 256, '\0');
-  int n = std::snprintf(m.data(), m.size(), format, arg.c_str());
-  m.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-  return m;
-}
-
 }  // namespace
 
 InputPreparation::InputPreparation(const TranslationOptions& options,
@@ -438,10 +431,10 @@ Status InputPreparation::prepare_file(const std::string& input_path,
   auto encoding = detect_file_encoding(input_path);
   if (!encoding) {
     if (encoding.error().kind == ErrorKind::corrupt) return encoding.error();
-    return make_error(ErrorKind::io, message(kCannotOpenInputFormat, input_path));
+    return make_error(ErrorKind::io, fill_message(kCannotOpenInputFormat, input_path));
   }
   FilePtr in(std::fopen(input_path.c_str(), "rb"));
-  if (!in) return make_error(ErrorKind::io, message(kCannotOpenInputFormat, input_path));
+  if (!in) return make_error(ErrorKind::io, fill_message(kCannotOpenInputFormat, input_path));
   const std::string staging = temp_path + ".tmp";
   FilePtr out(std::fopen(staging.c_str(), "wb"));
   if (!out) return make_error(ErrorKind::io, kCannotOpenTemp);

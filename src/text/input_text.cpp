@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/text.h"
 #include "base/unicode.h"
 #include "text/byte_scan.h"
 
@@ -175,6 +176,10 @@ TextEncoding EncodingDetector::encoding() const {
                                                     : TextEncoding::windows1252;
 }
 
+std::string not_text_file_message(std::string_view path) {
+  return fill_message(kNotTextFormat, path);
+}
+
 Result<TextEncoding> detect_file_encoding(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
   if (!f) return make_error(ErrorKind::io, "Cannot open file " + path + ".\n");
@@ -187,11 +192,7 @@ Result<TextEncoding> detect_file_encoding(const std::string& path) {
     if (n < buf.size()) break;
   }
   if (std::ferror(f.get())) return make_error(ErrorKind::io, "Cannot read file " + path + ".\n");
-  if (d.has_nul()) {
-    char msg[1200];
-    std::snprintf(msg, sizeof msg, kNotTextFormat, path.c_str());
-    return make_error(ErrorKind::corrupt, msg);
-  }
+  if (d.has_nul()) return make_error(ErrorKind::corrupt, not_text_file_message(path));
   return d.encoding();
 }
 

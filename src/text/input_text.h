@@ -17,6 +17,9 @@ inline constexpr const char* kNotTextMessage = "The text holds NUL bytes: it is 
 inline constexpr const char* kNotTextFormat = "File %s is not a text file (it holds NUL bytes).\n";
 inline constexpr const char* kReadErrorMessage = "FGETS error. Tell programmer!\n";
 
+// kNotTextFormat for one file, its name whole however long.
+std::string not_text_file_message(std::string_view path);
+
 // Watches a byte stream fed in pieces of any size.
 class EncodingDetector {
  public:

@@ -144,21 +144,30 @@ TEST(FileListSearch, ATextSearchReadsSentencesNotLines) {
   dir.write("a.txt", "Rex venit. Regina\nabiit. Rex dormit.\n");
   // A file saved as UTF-16 is read as its text.
   dir.write("b.txt", std::string("\xFF\xFE" "R\0e\0x\0 \0i\0t\0.\0", 16));
-  const DirectoryList list{dir.path(), {dir.file("a.txt"), dir.file("b.txt")}, 2};
+  // A binary file named .txt is said to be one, and not searched as text.
+  dir.write("c.txt", std::string("Rex\0\x01\x02 Rex\n", 11));
+  const DirectoryList list{dir.path(), {dir.file("a.txt"), dir.file("b.txt"), dir.file("c.txt")},
+                           3};
   const auto outcome = search_file_list({"Rex", "", "", SearchKind::text, 0, 0}, list, {});
   EXPECT_EQ(outcome.hits, 3u);
+  EXPECT_EQ(outcome.searched, 3u);
   EXPECT_NE(outcome.fails.find("1***Rex venit.\n"), std::string::npos) << outcome.fails;
   EXPECT_NE(outcome.fails.find("b.txt\n3***Rex it.\n"), std::string::npos) << outcome.fails;
+  EXPECT_NE(outcome.fails.find("File " + dir.file("c.txt") +
+                               " is not a text file (it holds NUL bytes).\n--Search complete."),
+            std::string::npos)
+      << outcome.fails;
   EXPECT_EQ(prepared_sentences(std::string("a\0b", 3)), "");  // not text
 }
 
 TEST(FileListSearch, TheLoopOverTheListAndItsReport) {
-  DirectoryList list{"/t", {"/t/a.txt", "/nonexistent/b.txt"}, 2};
+  testing::TempFolder dir;
+  dir.write("a.txt", "Rex.\n");
+  const std::string self = dir.file("a.txt");
+  DirectoryList list{dir.path(), {self, "/nonexistent/b.txt"}, 2};
   FileSearchHooks hooks;
   hooks.prepare = [](std::string_view) { return std::string("rex\n"); };
   // Only the file that can be read is searched: the counts disagree.
-  char self[] = "/proc/self/cmdline";  // a file every test can read
-  list.files[0] = self;
   auto outcome = search_file_list({"rex", "", "", SearchKind::text, 0, 0}, list, hooks);
   EXPECT_EQ(outcome.searched, 1u);
   EXPECT_EQ(outcome.hits, 1u);
