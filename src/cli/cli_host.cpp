@@ -16,7 +16,10 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void on_interrupt(int) { g_interrupted.store(true); }
 
+// What was printed before the warning goes out first, so that output and
+// warnings sent to one file stand in the order they were made.
 void print(std::string_view prefix, std::string_view text) {
+  std::fflush(stdout);
   while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   std::fprintf(stderr, "kelvo: %.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(),
                static_cast<int>(text.size()), text.data());

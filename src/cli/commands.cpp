@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,15 @@ int help_command(const std::vector<std::string>& args) {
   return kExitSuccess;
 }
 
+// Output to a file or a pipe goes out in large blocks: with the C library's
+// own 4 KB block the CoNLL-U of a book is thousands of system calls. A
+// terminal keeps its line buffering. The block outlives every write, to the
+// flush at exit.
+void buffer_output() {
+  static char block[1 << 18];
+  if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, block, _IOFBF, sizeof block);
+}
+
 }  // namespace
 
 int usage_error(std::string_view command, const std::string& message) {
@@ -168,6 +178,7 @@ std::vector<std::span<const OptionSpec>> option_groups(const CommandSpec& comman
 }
 
 int run(int argc, char** argv) {
+  buffer_output();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::fputs(program_help().c_str(), stderr);
