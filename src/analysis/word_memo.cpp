@@ -41,7 +41,8 @@ void WordMemo::clear() {
 void WordMemo::empty() {
   entries_.clear();
   slots_.clear();
-  stored_.clear();
+  blocks_.clear();
+  stored_count_ = 0;
   meanings_.clear();
   ++generation_;
 }
@@ -102,7 +103,7 @@ WordResult WordMemo::answer(const Entry& e, std::vector<Candidate>& out,
   }
   const std::size_t before = out.size();
   for (std::uint32_t i = e.first; i < e.first + e.count; ++i) {
-    const Stored& s = stored_[i];
+    const Stored& s = stored(i);
     Candidate& c = out.emplace_back();
     c.analysis = s.analysis;
     c.origin.table = s.table;
@@ -114,10 +115,17 @@ WordResult WordMemo::answer(const Entry& e, std::vector<Candidate>& out,
   return r;
 }
 
+void WordMemo::store(const Stored& s) {
+  if (stored_count_ == blocks_.size() * kBlock)
+    blocks_.push_back(std::make_unique_for_overwrite<Stored[]>(kBlock));
+  blocks_[stored_count_ / kBlock][stored_count_ % kBlock] = s;
+  ++stored_count_;
+}
+
 void WordMemo::remember(const std::vector<Candidate>& out, std::size_t from,
                         const WordResult& r) {
   Entry& e = insert();
-  e.first = static_cast<std::uint32_t>(stored_.size());
+  e.first = static_cast<std::uint32_t>(stored_count_);
   e.count = static_cast<std::uint32_t>(out.size() - from);
   e.added = r.added;
   e.proper_name = r.proper_name;
@@ -128,7 +136,7 @@ void WordMemo::remember(const std::vector<Candidate>& out, std::size_t from,
       meaning = static_cast<std::int32_t>(meanings_.size());
       meanings_.push_back(c.origin.builtin_meaning);
     }
-    stored_.push_back(Stored{c.analysis, c.origin.table, c.origin.source, c.origin.index, meaning});
+    store(Stored{c.analysis, c.origin.table, c.origin.source, c.origin.index, meaning});
   }
   if (r.split_off || !captured_log_.text().empty() || !captured_host_.warnings.empty())
     e.extra = std::make_unique<Extra>(

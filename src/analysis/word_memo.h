@@ -70,7 +70,7 @@ class WordMemo {
   struct Entry {
     std::string key;
     std::size_t hash = 0;
-    std::uint32_t first = 0;  // its analyses in stored_
+    std::uint32_t first = 0;  // its analyses, numbered from 0 across the blocks
     std::uint32_t count = 0;
     int added = 0;
     bool proper_name = false;
@@ -98,7 +98,14 @@ class WordMemo {
   };
   std::vector<Entry> entries_;
   std::vector<Slot> slots_;
-  std::vector<Stored> stored_;
+  // The analyses in blocks of a fixed size, never moved once written: one
+  // growing array copied itself at every doubling and made the system map
+  // twice the memory it kept (most of a long run's page faults).
+  static constexpr std::size_t kBlock = 2048;
+  std::vector<std::unique_ptr<Stored[]>> blocks_;
+  std::size_t stored_count_ = 0;
+  const Stored& stored(std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  void store(const Stored& s);
   std::vector<std::string> meanings_;
   std::string key_;
   std::size_t key_hash_ = 0;
