@@ -81,10 +81,39 @@ void decode_record(const WordAnalysis& a, Reading& out) {
   out.area = area_letter(a.area);
 }
 
-void decode_reading(const Candidate& c, const WordAnalyzer& wa, bool senses, Reading& r) {
+namespace {
+
+// The part of a reading that comes from its dictionary line alone: the
+// citation, the headword and the whole meaning with its senses. A word's
+// readings of one line (the ten of "omnis") share it, so a token decodes it
+// once: whether `c` may take it from the reading decoded from `prev` (a line
+// of a table, whose meaning that reading took from the line: an empty one
+// falls back to the record's own, which differs from reading to reading).
+bool same_line(const Candidate& c, const Candidate& prev, bool prev_meaning_from_line) {
+  const Origin& a = c.origin;
+  const Origin& b = prev.origin;
+  if (!prev_meaning_from_line || a.table != b.table || a.index != b.index) return false;
+  return a.table == Origin::Table::dictionary || a.table == Origin::Table::user ||
+         a.table == Origin::Table::botany || a.table == Origin::Table::unique;
+}
+
+// Returns whether the meaning is the line's (not the record's).
+bool decode_reading(const Candidate& c, const WordAnalyzer& wa, bool senses, Reading& r,
+                    const Reading* line) {
   decode_record(c.analysis, r);
   r.source = static_cast<ReadingSource>(c.origin.source);
   r.entry = entry_of(c.origin.table);
+  r.english.clear();
+  if (line) {
+    r.citation = line->citation;
+    r.lemma = line->lemma;
+    r.meaning = line->meaning;
+    if (senses)
+      r.senses = line->senses;
+    else
+      r.senses.clear();
+    return true;
+  }
   r.citation.assign(wa.citation(c.origin));
   // A compound pronoun made by rule is cited by its headword (quendam - quidam).
   if (c.origin.source == Source::pronoun && c.origin.table == Origin::Table::builtin)
@@ -93,14 +122,21 @@ void decode_reading(const Candidate& c, const WordAnalyzer& wa, bool senses, Rea
   // The whole meaning, not the record's cut; "~" is the record's mark of a
   // reading made by rule (the source says that), never part of the English.
   std::string_view meaning = wa.full_meaning(c.origin);
-  if (meaning.empty()) meaning = r.gloss;
+  const bool from_line = !meaning.empty();
+  if (!from_line) meaning = r.gloss;
   if (meaning.starts_with('~')) meaning.remove_prefix(1);
   r.meaning.assign(meaning);
   if (senses)
     split_senses(r.meaning, r.senses);
   else
     r.senses.clear();
-  r.english.clear();
+  return from_line;
+}
+
+}  // namespace
+
+void decode_reading(const Candidate& c, const WordAnalyzer& wa, bool senses, Reading& r) {
+  decode_reading(c, wa, senses, r, nullptr);
 }
 
 Reading decode_reading(const Candidate& c, const WordAnalyzer& wa, bool senses) {
@@ -160,8 +196,12 @@ void to_public_sentence(const AnalysedSentence& s, const WordAnalyzer& wa, bool 
     token.punctuation = t.punctuation;
     token.enclitic_of = t.enclitic_of;
     readings.resize(t.candidates.size());
-    for (std::size_t k = 0; k < t.candidates.size(); ++k)
-      decode_reading(t.candidates[k], wa, senses, readings[k]);
+    bool from_line = false;
+    for (std::size_t k = 0; k < t.candidates.size(); ++k) {
+      const bool line = k > 0 && same_line(t.candidates[k], t.candidates[k - 1], from_line);
+      from_line = decode_reading(t.candidates[k], wa, senses, readings[k],
+                                 line ? &readings[k - 1] : nullptr);
+    }
     token.readings = std::move(readings);
   }
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -512,7 +513,20 @@ std::uint64_t shown_key(const Reading& r) {
   mix(static_cast<std::uint64_t>(r.age));
   mix(static_cast<std::uint64_t>(std::clamp(r.rarity, 1, 26)));
   mix(speech_name(code(r.part_of_speech)).size());
-  for (char c : r.form) mix(shown_byte(c));
+  // Eight bytes to a step: the steps, each a multiplication waiting on the
+  // last, were most of the key's cost. A byte below 0x80 is shown as itself.
+  const std::string_view form = r.form;
+  mix(form.size());
+  for (std::size_t at = 0; at < form.size(); at += 8) {
+    const std::size_t n = std::min<std::size_t>(8, form.size() - at);
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, form.data() + at, n);
+    if (packed & 0x8080808080808080ull) {
+      packed = 0;
+      for (std::size_t k = 0; k < n; ++k) packed |= shown_byte(form[at + k]) << (8 * k);
+    }
+    mix(packed);
+  }
   const unsigned shown = kInflectionShown[code(r.part_of_speech)];
   mix(field_shown<case_name>(shown, kShowsCase, code(r.grammatical_case)));
   mix(field_shown<number_name>(shown, kShowsNumber, code(r.number)));
