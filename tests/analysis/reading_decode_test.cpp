@@ -246,3 +246,41 @@ TEST(ReadingDecode, WordsTakeTheirDictionaryHeadword) {
     }
   }
 }
+
+// A sentence decodes each token's readings of one dictionary line once and
+// into the tokens of the sentence before; every reading must still be what
+// decoding it alone gives (with senses and without), whatever the tokens it
+// was decoded into held.
+TEST(ReadingDecode, ASentenceDecodesAsEachReadingAlone) {
+  REQUIRE_REAL_LEXICON(lex);
+  WordAnalyzer wa(*lex, nullptr, TranslationOptions{});
+  auto sentence_of = [&](std::initializer_list<std::string_view> words) {
+    AnalysedSentence s;
+    for (std::string_view w : words) {
+      AnalysedToken& t = s.tokens.emplace_back();
+      t.form = std::string(w);
+      AnalysisContext ctx;
+      analyse_word(wa, w, false, false, t.candidates, ctx);
+    }
+    return s;
+  };
+  // Many readings of one line (omnis, quae, res), readings of several lines
+  // (est, amicorum), a rule's reading and a word with none.
+  const AnalysedSentence first = sentence_of({"omnis", "quae", "res", "xqzt", "amicorum"});
+  const AnalysedSentence second =
+      sentence_of({"amicorum", "est", "omnis", "Marcus", "res", "quae", "magna"});
+  for (bool senses : {true, false}) {
+    Sentence out;
+    std::vector<Token> spare;
+    to_public_sentence(first, wa, senses, out, spare);
+    to_public_sentence(second, wa, senses, out, spare);
+    ASSERT_EQ(out.tokens.size(), second.tokens.size());
+    for (std::size_t i = 0; i < second.tokens.size(); ++i) {
+      const auto& cands = second.tokens[i].candidates;
+      ASSERT_EQ(out.tokens[i].readings.size(), cands.size()) << second.tokens[i].form;
+      for (std::size_t k = 0; k < cands.size(); ++k)
+        EXPECT_EQ(out.tokens[i].readings[k], decode_reading(cands[k], wa, senses))
+            << second.tokens[i].form << " reading " << k << " senses " << senses;
+    }
+  }
+}
