@@ -90,8 +90,10 @@ int dominant_verb_code(const SentenceView& s) {
 
 bool begins_with_any(std::string_view m, std::initializer_list<std::string_view> words) {
   if (!m.empty() && m[0] == '~') m.remove_prefix(1);
+  if (m.empty()) return false;
+  // The first letter settles most words before a call to compare the rest.
   for (std::string_view w : words)
-    if (m.starts_with(w)) return true;
+    if (w.size() <= m.size() && w[0] == m[0] && m.starts_with(w)) return true;
   return false;
 }
 
