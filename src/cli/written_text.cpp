@@ -1,6 +1,7 @@
 #include "cli/written_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "text/input_text.h"
@@ -31,6 +32,27 @@ std::vector<Place> placed(const Sentence& s) {
   for (const auto& p : out)
     if (kept.empty() || p.begin >= kept.back().end) kept.push_back(p);
   return kept;
+}
+
+// From the first of placed(s) to the end of its last, without the lists when
+// the placed tokens stand in input order already (nearly always): those
+// allocations and the sort were a good part of writing each sentence.
+std::optional<Place> placed_span(const Sentence& s) {
+  std::optional<Place> span;
+  std::size_t last_begin = 0;
+  for (const auto& t : s.tokens) {
+    if (t.begin >= t.end) continue;
+    if (span && t.begin < last_begin) {
+      const auto places = placed(s);
+      return Place{places.front().begin, places.back().end};
+    }
+    last_begin = t.begin;
+    if (!span)
+      span = Place{t.begin, t.end};
+    else if (t.begin >= span->end)
+      span->end = t.end;
+  }
+  return span;
 }
 
 }  // namespace
@@ -87,8 +109,7 @@ std::string WrittenText::text(std::size_t begin, std::size_t end) const {
 }
 
 std::string WrittenText::sentence(const Sentence& s) const {
-  const auto places = placed(s);
-  if (!places.empty()) return text(places.front().begin, places.back().end);
+  if (const auto span = placed_span(s)) return text(span->begin, span->end);
   std::string_view own = s.text;
   while (!own.empty() && is_space(own.front())) own.remove_prefix(1);
   while (!own.empty() && is_space(own.back())) own.remove_suffix(1);
