@@ -90,10 +90,11 @@ int dominant_verb_code(const SentenceView& s) {
 
 bool begins_with_any(std::string_view m, std::initializer_list<std::string_view> words) {
   if (!m.empty() && m[0] == '~') m.remove_prefix(1);
-  if (m.empty()) return false;
   // The first letter settles most words before a call to compare the rest.
-  for (std::string_view w : words)
-    if (w.size() <= m.size() && w[0] == m[0] && m.starts_with(w)) return true;
+  for (std::string_view w : words) {
+    if (!w.empty() && (m.empty() || m[0] != w[0])) continue;
+    if (m.starts_with(w)) return true;
+  }
   return false;
 }
 
