@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -110,9 +111,14 @@ std::vector<std::string> kelvo_command(const std::string& command, const std::st
   return a;
 }
 
-// Both processes on `input`, alternating, with their sums and ratios.
+// Both processes on `input`, alternating, with their sums and ratios. With
+// `kelvo_runs` above one, kelvo runs that many times beside each run of the
+// peer and counts with its median run (by wall time): its run lasts a fraction
+// of a second, where one stall of the host moves the figure by a tenth, while
+// the peer's long run evens such stalls out. Its fastest and slowest runs are
+// reported beside it.
 void side_by_side(benchmark::State& state, const std::string& command, const std::string& input,
-                  const std::string& label) {
+                  const std::string& label, int kelvo_runs = 1) {
   if (!peer_installed()) {
     state.SkipWithError("whitakers-words is not installed (Debian package whitakers-words)");
     return;
@@ -128,13 +134,26 @@ void side_by_side(benchmark::State& state, const std::string& command, const std
   run_process(kelvo_command(command, warm_up));
   run_process({peer(), warm_up});
   Usage kelvo_sum, peer_sum;
+  double fastest = 0, slowest = 0;
   for (auto _ : state) {
-    Usage k = run_process(kelvo_command(command, input));
+    std::vector<Usage> runs;
+    for (int r = 0; r < kelvo_runs; ++r) {
+      runs.push_back(run_process(kelvo_command(command, input)));
+      if (!runs.back().ok) {
+        state.SkipWithError("kelvo failed");
+        return;
+      }
+    }
     Usage p = run_process({peer(), input});
-    if (!k.ok || !p.ok) {
-      state.SkipWithError(!k.ok ? "kelvo failed" : "whitakers-words failed");
+    if (!p.ok) {
+      state.SkipWithError("whitakers-words failed");
       return;
     }
+    std::sort(runs.begin(), runs.end(),
+              [](const Usage& a, const Usage& b) { return a.wall_ms < b.wall_ms; });
+    const Usage k = runs[runs.size() / 2];
+    fastest = fastest == 0 ? runs.front().wall_ms : std::min(fastest, runs.front().wall_ms);
+    slowest = std::max(slowest, runs.back().wall_ms);
     state.SetIterationTime(k.wall_ms / 1e3);
     kelvo_sum.cpu_ms += k.cpu_ms;
     kelvo_sum.wall_ms += k.wall_ms;
@@ -148,8 +167,19 @@ void side_by_side(benchmark::State& state, const std::string& command, const std
   state.counters["kelvo_wall_ms"] = kelvo_sum.wall_ms / n;
   state.counters["peer_wall_ms"] = peer_sum.wall_ms / n;
   state.counters["wall_ratio"] = peer_sum.wall_ms / std::max(kelvo_sum.wall_ms, 1e-3);
-  state.SetLabel("kelvo " + command + " vs whitakers-words on " + label);
+  if (kelvo_runs > 1) {
+    state.counters["kelvo_runs"] = kelvo_runs;
+    state.counters["kelvo_fastest_ms"] = fastest;
+    state.counters["kelvo_slowest_ms"] = slowest;
+  }
+  state.SetLabel("kelvo " + command + " vs whitakers-words on " + label +
+                 (kelvo_runs > 1 ? ", kelvo's median of " + std::to_string(kelvo_runs) + " runs"
+                                 : std::string()));
 }
+
+// kelvo's runs beside each run of the peer on the corpus (see side_by_side);
+// the start-up pair keeps one each, as both programs' runs are alike short.
+constexpr int kKelvoRunsPerPeerRun = 5;
 
 // The running text of every corpus file, `times` times over.
 void BM_ProcessVsPeer(benchmark::State& state, const char* command) {
@@ -160,7 +190,8 @@ void BM_ProcessVsPeer(benchmark::State& state, const char* command) {
   const std::string input = write_input("corpus-x" + std::to_string(times) + ".txt", text);
   side_by_side(state, command, input,
                kelvo::bench::corpus_label("the corpus running text x" + std::to_string(times),
-                                          kelvo::bench::word_tokens(text).size()));
+                                          kelvo::bench::word_tokens(text).size()),
+               kKelvoRunsPerPeerRun);
 }
 // The peer takes seconds for each copy of the text, hence few iterations.
 BENCHMARK_CAPTURE(BM_ProcessVsPeer, analyze_conllu, "analyze")
