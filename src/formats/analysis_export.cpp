@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -514,14 +515,16 @@ std::uint64_t shown_key(const Reading& r) {
   mix(static_cast<std::uint64_t>(std::clamp(r.rarity, 1, 26)));
   mix(speech_name(code(r.part_of_speech)).size());
   // Eight bytes to a step: the steps, each a multiplication waiting on the
-  // last, were most of the key's cost. A byte below 0x80 is shown as itself.
+  // last, were most of the key's cost. Byte k of a step sits at bit 8k; a
+  // byte below 0x80 is shown as itself, so a copy packs an ASCII step where
+  // the machine stores the low byte first.
   const std::string_view form = r.form;
   mix(form.size());
   for (std::size_t at = 0; at < form.size(); at += 8) {
     const std::size_t n = std::min<std::size_t>(8, form.size() - at);
     std::uint64_t packed = 0;
     std::memcpy(&packed, form.data() + at, n);
-    if (packed & 0x8080808080808080ull) {
+    if (std::endian::native != std::endian::little || (packed & 0x8080808080808080ull)) {
       packed = 0;
       for (std::size_t k = 0; k < n; ++k) packed |= shown_byte(form[at + k]) << (8 * k);
     }
