@@ -47,8 +47,10 @@ std::string_view trim_blanks(std::string_view s) {
   return s;
 }
 
-// Enough for a long sentence's tokens; beyond them a sentence makes its own.
-constexpr std::size_t kMaxSpareTokens = 256;
+// Enough for a long sentence's tokens, and for the tokens of the sentences
+// a pipeline thread gets back at once (up to 32 in flight); beyond them a
+// sentence makes its own.
+constexpr std::size_t kMaxSpareTokens = 1024;
 
 }  // namespace
 
@@ -186,13 +188,18 @@ void to_public_sentence(const AnalysedSentence& s, const WordAnalyzer& wa, bool 
   for (std::size_t i = 0; i < s.tokens.size(); ++i) {
     const AnalysedToken& t = s.tokens[i];
     Token& token = out.tokens[i];
-    // Everything but the readings' strings starts afresh; those keep their
-    // room, so a sentence decoded into the last one's place allocates less.
+    // Everything but the room of the strings and lists starts afresh: a
+    // sentence decoded into the last one's place then allocates less.
     // (Handing a token's extra readings to the next one costs more than it
     // saves: a reading's move is a dozen members.)
     std::vector<Reading> readings = std::move(token.readings);
+    std::vector<int> links = std::move(token.links);
+    std::string text = std::move(token.text);
     token = Token{};
-    token.text = t.form;
+    links.clear();
+    token.links = std::move(links);
+    text.assign(t.form);
+    token.text = std::move(text);
     token.punctuation = t.punctuation;
     token.enclitic_of = t.enclitic_of;
     readings.resize(t.candidates.size());
