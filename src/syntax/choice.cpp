@@ -57,7 +57,7 @@ int dominant_verb_code(const SentenceView& s) {
   for (int p = 0; p < s.positions(); ++p) {
     int code = -1, readings = 0, finite = 0;
     bool infinitive = false, shared = true;
-    for (int i = s.first_of(p); i < s.end_of(p); ++i) {
+    for (int i : s.analyses_of(p)) {
       if (!s.live(i)) continue;
       ++readings;
       const WordAnalysis& a = s.at(i);
@@ -103,7 +103,7 @@ bool begins_with_any(std::string_view m, std::initializer_list<std::string_view>
 int sense_context(const SentenceView& s) {
   int air = 0, money = 0;
   for (int p = 0; p < s.positions(); ++p) {
-    for (int i = s.first_of(p); i < s.end_of(p); ++i) {
+    for (int i : s.analyses_of(p)) {
       if (!s.is(i, pos::noun)) continue;
       std::string_view m = s.meaning(i);
       if (!m.empty() && m[0] == '~') m.remove_prefix(1);
@@ -133,7 +133,7 @@ int sense_context(const SentenceView& s) {
 bool person_present(const SentenceView& s, int person) {
   for (int p = 0; p < s.positions(); ++p) {
     int readings = 0, of_person = 0;
-    for (int i = s.first_of(p); i < s.end_of(p); ++i) {
+    for (int i : s.analyses_of(p)) {
       if (!s.live(i)) continue;
       ++readings;
       const WordAnalysis& a = s.at(i);
@@ -158,7 +158,7 @@ bool says_or_gives(const WordAnalysis& a) {
 }
 
 bool has_reading(const SentenceView& s, int p, Code speech) {
-  for (int i = s.first_of(p); i < s.end_of(p); ++i)
+  for (int i : s.analyses_of(p))
     if (s.is(i, speech)) return true;
   return false;
 }
@@ -169,7 +169,7 @@ bool antecedent(const SentenceView& s, int i) {
   const WordAnalysis& a = s.at(i);
   const int p = a.position.get();
   for (int q = p - 1; q >= 0 && q >= p - kAntecedentReach; --q) {
-    for (int j = s.first_of(q); j < s.end_of(q); ++j) {
+    for (int j : s.analyses_of(q)) {
       if (!s.live(j)) continue;
       const WordAnalysis& w = s.at(j);
       bool nominal = w.speech == pos::noun || w.speech == pos::pron || w.speech == pos::sadj ||
@@ -188,7 +188,7 @@ bool antecedent(const SentenceView& s, int i) {
 // Whether word p can be the neuter singular a relative "quod" refers to
 // (the ablative "eo" of "eo quod" cannot).
 bool neuter_antecedent(const SentenceView& s, int p) {
-  for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+  for (int j : s.analyses_of(p)) {
     if (!s.live(j)) continue;
     const WordAnalysis& w = s.at(j);
     bool nominal = w.speech == pos::noun || w.speech == pos::pron || w.speech == pos::sadj ||
@@ -217,7 +217,7 @@ bool reports_or_feels(const WordAnalysis& a) {
 int quod_conjunction_strength(const SentenceView& s, int p) {
   const int before = p - 1;
   bool verb_only = s.live_count_of(before) > 0, reports = false;
-  for (int j = s.first_of(before); j < s.end_of(before); ++j) {
+  for (int j : s.analyses_of(before)) {
     if (!s.live(j)) continue;
     const WordAnalysis& w = s.at(j);
     std::string_view t = w.latin_text();
@@ -237,13 +237,13 @@ int quod_conjunction_strength(const SentenceView& s, int p) {
 
 // Whether word p has a comparative or superlative reading.
 bool graded(const SentenceView& s, int p, Code degree) {
-  for (int j = s.first_of(p); j < s.end_of(p); ++j)
+  for (int j : s.analyses_of(p))
     if (s.live(j) && s.at(j).comparison() == degree) return true;
   return false;
 }
 
 bool word_is_any(const SentenceView& s, int p, std::initializer_list<std::string_view> forms) {
-  for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+  for (int j : s.analyses_of(p)) {
     if (!s.live(j)) continue;
     for (std::string_view f : forms)
       if (equals_nocase(s.latin(j), f)) return true;
@@ -276,7 +276,7 @@ bool comma_or_o_before(const SentenceView& s, int p);
 // agrees with anything.
 bool unlinked_modifier_word(const SentenceView& s, int p) {
   bool modifier = false;
-  for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+  for (int j : s.analyses_of(p)) {
     if (!s.live(j)) continue;
     const WordAnalysis& w = s.at(j);
     if (w.speech != pos::adj && w.speech != pos::num) continue;
@@ -304,7 +304,7 @@ bool governed(const SentenceView& s, int i) {
 // A noun reading in another case right before or after p.
 bool noun_beside(const SentenceView& s, int p) {
   for (int q : {p - 1, p + 1})
-    for (int i = s.first_of(q); i < s.end_of(q); ++i)
+    for (int i : s.analyses_of(q))
       if (s.is(i, pos::noun) && s.at(i).grammatical_case() != gcase::gen) return true;
   return false;
 }
@@ -313,14 +313,14 @@ bool noun_beside(const SentenceView& s, int p) {
 bool be_nearby(const SentenceView& s, int p) {
   for (int q = p - 2; q <= p + 2; ++q) {
     if (q == p) continue;
-    for (int i = s.first_of(q); i < s.end_of(q); ++i)
+    for (int i : s.analyses_of(q))
       if (s.live(i) && is_be(s.at(i)) && is_finite(s.at(i))) return true;
   }
   return false;
 }
 
 bool has_infinitive(const SentenceView& s, int p) {
-  for (int i = s.first_of(p); i < s.end_of(p); ++i)
+  for (int i : s.analyses_of(p))
     if (s.is(i, pos::verb) && s.at(i).mood() == mood::inf) return true;
   return false;
 }
@@ -329,7 +329,7 @@ bool has_infinitive(const SentenceView& s, int p) {
 
 bool opens_segment(const SentenceView& s, int p) {
   bool opener = false;
-  for (int i = s.first_of(p); i < s.end_of(p); ++i) {
+  for (int i : s.analyses_of(p)) {
     if (!s.live(i)) continue;
     if (s.at(i).link(0) >= 0) return false;
     const WordAnalysis& a = s.at(i);
@@ -415,7 +415,7 @@ void prefer_transitive_reading(SentenceView& s) {
   const int old_verb = s.linked(subject, 0);
   if (old_verb < 0 || s.at(old_verb).speech != pos::verb || transitive(s.at(old_verb))) return;
   const int vp = s.pos(old_verb);
-  for (int v = s.first_of(vp); v < s.end_of(vp); ++v) {
+  for (int v : s.analyses_of(vp)) {
     if (!s.is(v, pos::verb)) continue;
     const WordAnalysis& a = s.at(v);
     if (a.verb_kind() != verb_kind::trans && a.complement() != complement::trans &&
@@ -562,7 +562,7 @@ bool names_someone(std::string_view m) {
 bool common_reading_of_name(const SentenceView& s, int i) {
   const int p = s.pos(i);
   if (!written_as_name(s, p) || names_someone(s.meaning(i))) return false;
-  for (int j = s.first_of(p); j < s.end_of(p); ++j)
+  for (int j : s.analyses_of(p))
     if (s.live(j) && capitalised_meaning(s.meaning(j))) return true;
   return false;
 }

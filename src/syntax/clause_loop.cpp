@@ -88,7 +88,7 @@ void comparative_rule(SentenceView& s, SweepState& st, int i) {
     return;
   }
   if (t == "quod.") return;
-  for (int j = s.first_of(p + 1); j < s.end_of(p + 1); ++j) {
+  for (int j : s.analyses_of(p + 1)) {
     if (!s.live(j)) continue;
     WordAnalysis& next = s.at(j);
     if (is_adverb(next.speech) && next.rarity < 4) {
@@ -112,7 +112,7 @@ void question_rule(SentenceView& s, int i) {
   std::string_view t = a.latin_text();
   if (a.speech != pos::pron || (t != "qu.o" && t != "qu.id" && t != "qu.od")) return;
   const int q = a.position.get() + 1;
-  for (int j = s.first_of(q); j < s.end_of(q); ++j) {
+  for (int j : s.analyses_of(q)) {
     if (!s.live(j)) continue;
     Code js = s.at(j).speech;
     if ((js != pos::noun && js != pos::adj) || !agree(s, i, j)) continue;
@@ -246,7 +246,7 @@ void survey_verbs(SentenceView& s, const Clause& cl) {
   SyntaxScratch& sc = s.scratch;
   for (int p = s.pos(cl.first); p <= s.pos(cl.last); ++p) {
     bool any = false, dative = true, ablative = true;
-    for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+    for (int j : s.analyses_of(p)) {
       if (!s.is(j, pos::verb)) continue;
       const WordAnalysis& v = s.at(j);
       any = true;
@@ -265,7 +265,7 @@ void set_roles_and_flags(SentenceView& s, const Clause& cl) {
     std::uint8_t flags = 0;
     const int first = s.first_live_of(p);
     bool imperative = false;
-    for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+    for (int j : s.analyses_of(p)) {
       if (!s.live(j)) continue;
       WordAnalysis& a = s.at(j);
       a.set_role_code(role_code_of(a));
@@ -343,7 +343,7 @@ void link_prepositions(SentenceView& s, const Clause& cl) {
     const Code c = s.at(i).grammatical_case();
     const int q = object_word(s, s.pos(i));
     if (q > s.pos(cl.last)) continue;
-    for (int o = s.first_of(q); o < s.end_of(q); ++o) {
+    for (int o : s.analyses_of(q)) {
       if (!s.live(o)) continue;
       WordAnalysis& obj = s.at(o);
       if (obj.grammatical_case() != c && obj.grammatical_case() != 0) continue;
@@ -432,7 +432,7 @@ void link_neighbours(SentenceView& s) {
 constexpr int kMaxModifierGap = 6;
 
 bool adverb_reading(const SentenceView& s, int p) {
-  for (int j = s.first_of(p); j < s.end_of(p); ++j)
+  for (int j : s.analyses_of(p))
     if (s.live(j) && is_adverb(s.at(j).speech)) return true;
   return false;
 }
@@ -447,7 +447,7 @@ int distant_partner(SentenceView& s, const Clause& cl, int i) {
   for (int d = 1; d <= kMaxModifierGap && (p + d <= high || p - d >= low); ++d) {
     for (int q : {p + d, p - d}) {
       if (q < low || q > high || !s.may_agree_in_case(q, s.at(i).grammatical_case())) continue;
-      for (int j = s.first_of(q); j < s.end_of(q); ++j) {
+      for (int j : s.analyses_of(q)) {
         if (!s.live(j)) continue;
         const WordAnalysis& w = s.at(j);
         if (w.speech != pos::noun && w.speech != pos::sadj &&
@@ -472,7 +472,7 @@ bool has_subject(const SentenceView& s, int v) {
 // Whether every live reading of n's word is nominative.
 bool only_nominative(const SentenceView& s, int n) {
   const int p = s.pos(n);
-  for (int j = s.first_of(p); j < s.end_of(p); ++j)
+  for (int j : s.analyses_of(p))
     if (s.live(j) && s.at(j).grammatical_case() != gcase::nom) return false;
   return true;
 }
@@ -482,7 +482,7 @@ bool only_nominative(const SentenceView& s, int n) {
 // that can only be nominative first, then the nearest.
 void link_subject(SentenceView& s, const Clause& cl, int p, bool before) {
   int verb = -1;
-  for (int v = s.first_of(p); v < s.end_of(p); ++v) {
+  for (int v : s.analyses_of(p)) {
     if (!s.live(v) || !is_finite(s.at(v))) continue;
     if (has_subject(s, v)) return;
     if (verb < 0) verb = v;
@@ -492,7 +492,7 @@ void link_subject(SentenceView& s, const Clause& cl, int p, bool before) {
   const Stretch st = verb_stretch(s, cl.first, cl.last, verb);
   const int from = before ? s.first_of(st.low) : s.first_of(p + 1);
   const int to = before ? s.first_of(p) : s.end_of(st.high);
-  for (int v = s.first_of(p); v < s.end_of(p); ++v) {
+  for (int v : s.analyses_of(p)) {
     if (!s.live(v) || !is_finite(s.at(v))) continue;
     for (int n = from; n < to; ++n) {
       const int np = s.pos(n);

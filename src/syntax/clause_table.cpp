@@ -173,7 +173,7 @@ void move_postpositive_conjunction(SentenceView& s) {
     return;
   if (t == "et." || t == "atque.") {
     // "A et B": the first word is a conjunct, not the host of a postpositive.
-    for (int j = s.first_of(0); j < s.end_of(0); ++j) {
+    for (int j : s.analyses_of(0)) {
       if (!s.live(j)) continue;
       bool joined = s.at(j).speech == pos::verb
                         ? coordinate_verb(s, j)

@@ -145,7 +145,7 @@ bool agree(const SentenceView& s, int ai, int bi) {
 bool same_form_reading(const SentenceView& s, int i, grammar::Code speech, bool commoner) {
   const WordAnalysis& a = s.at(i);
   const int p = a.position.get();
-  for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+  for (int j : s.analyses_of(p)) {
     if (!s.is(j, speech)) continue;
     const WordAnalysis& w = s.at(j);
     if (w.grammatical_case() == a.grammatical_case() && w.number() == a.number() &&
@@ -159,7 +159,7 @@ bool same_person(const SentenceView& s, int i) {
   if (!s.valid(i)) return false;
   const WordAnalysis& a = s.at(i);
   int p = a.position.get();
-  for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+  for (int j : s.analyses_of(p)) {
     if (j == i || !s.live(j)) continue;
     const WordAnalysis& o = s.at(j);
     if (o.speech != pos::verb || o.person() != a.person() || o.number() != a.number())
@@ -221,7 +221,7 @@ void keep_one(SentenceView& s, int i) {
   bool to_prep = false;
   const Code target = link_target(s, i, to_prep);
   const int p = s.pos(i);
-  for (int o = s.first_of(p); o < s.end_of(p); ++o) {
+  for (int o : s.analyses_of(p)) {
     if (o == i || !s.live(o)) continue;
     if (!survives(s, i, o, readings, target, to_prep)) strike_rival(s, i, o);
   }

@@ -41,7 +41,7 @@ bool passable(const SentenceView& s, int q, const WordAnalysis& from) {
 // to the predicate.
 bool be_between(const SentenceView& s, int q, const WordAnalysis& from) {
   if (from.grammatical_case() != gcase::nom) return false;
-  for (int j = s.first_of(q); j < s.end_of(q); ++j) {
+  for (int j : s.analyses_of(q)) {
     if (!s.live(j)) continue;
     const WordAnalysis& v = s.at(j);
     if (is_be(v) && is_finite(v) && (from.number() == 0 || v.number() == from.number()))
@@ -268,7 +268,7 @@ PartnerResult find_partner(SentenceView& s, int i, int dir, std::span<const Code
   // within a kind, the first such reading.
   const int n = static_cast<int>(kinds.size());
   int best = -1, best_rank = n, failed = -1;
-  for (int j = s.first_of(q); j < s.end_of(q); ++j) {
+  for (int j : s.analyses_of(q)) {
     if (!s.live(j)) continue;
     const Code js = s.at(j).speech;
     int rank = 0;
@@ -296,7 +296,7 @@ PartnerResult find_partner(SentenceView& s, int i, int dir, std::span<const Code
 }
 
 int coordinating_word(const SentenceView& s, int p, bool for_verb) {
-  for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+  for (int j : s.analyses_of(p)) {
     if (!s.live(j)) continue;
     const WordAnalysis& w = s.at(j);
     if (!is_adverb(w.speech) && w.speech != pos::conj && w.speech != pos::tackon) continue;
@@ -393,7 +393,7 @@ bool coordinate_nominal(SentenceView& s, int i, Code expected_case) {
   if (c < 0) return false;
   const int r = second_conjunct_word(s, q);
   if (r < 0) return false;
-  for (int j = s.first_of(r); j < s.end_of(r); ++j) {
+  for (int j : s.analyses_of(r)) {
     if (!s.live(j)) continue;
     WordAnalysis& b = s.at(j);
     if (conjunct_class(b.speech) != cls || b.grammatical_case() != a.grammatical_case()) continue;
@@ -416,7 +416,7 @@ bool coordinate_verb(SentenceView& s, int i) {
   const int c = coordinating_word(s, p + 1, true);
   if (c < 0) return false;
   const int r = p + 2;
-  for (int j = s.first_of(r); j < s.end_of(r); ++j) {
+  for (int j : s.analyses_of(r)) {
     if (!s.is(j, pos::verb)) continue;
     const WordAnalysis& b = s.at(j);
     bool infinitives = a.mood() == mood::inf && b.mood() == mood::inf;

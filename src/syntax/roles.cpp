@@ -23,7 +23,7 @@ bool governed_by_preposition(const SentenceView& s, int n) {
   for (int back = 1; back <= 2; ++back) {
     const int q = p - back;
     bool prep = false, adjective = false;
-    for (int j = s.first_of(q); j < s.end_of(q); ++j) {
+    for (int j : s.analyses_of(q)) {
       if (!s.live(j)) continue;
       const WordAnalysis& w = s.at(j);
       if (w.speech == pos::prep && w.grammatical_case() == c) prep = true;
@@ -41,10 +41,10 @@ bool governed_by_preposition(const SentenceView& s, int n) {
 // is its object, whatever its other readings.
 bool after_preposition(const SentenceView& s, int n) {
   const int p = s.pos(n);
-  for (int j = s.first_of(p - 1); j < s.end_of(p - 1); ++j) {
+  for (int j : s.analyses_of(p - 1)) {
     if (!s.is(j, pos::prep)) continue;
     const Code c = s.at(j).grammatical_case();
-    for (int k = s.first_of(p); k < s.end_of(p); ++k)
+    for (int k : s.analyses_of(p))
       if (s.live(k) && s.at(k).grammatical_case() == c) return true;
   }
   return false;
@@ -170,7 +170,7 @@ bool object_shaped_subject(const SentenceView& s, int first, int last, int n, in
 bool may_be_accusative(const SentenceView& s, int n) {
   const WordAnalysis& a = s.at(n);
   const int p = a.position.get();
-  for (int j = s.first_of(p); j < s.end_of(p); ++j) {
+  for (int j : s.analyses_of(p)) {
     if (!s.live(j) || j == n) continue;
     const WordAnalysis& o = s.at(j);
     if (o.speech == a.speech && o.grammatical_case() == gcase::acc && o.number() == a.number())

@@ -12,7 +12,7 @@ using namespace grammar;
 namespace {
 
 bool bound_reading(const SentenceView& s, int p) {
-  for (int j = s.first_of(p); j < s.end_of(p); ++j)
+  for (int j : s.analyses_of(p))
     if (s.live(j) && s.live(s.at(j).link(0))) return true;
   return false;
 }
@@ -100,7 +100,7 @@ void repair_prepositions(SentenceView& s) {
   for (int i = 0; i < s.count(); ++i) {
     if (!s.is(i, pos::prep) || s.at(i).link(0) >= 0) continue;
     const int q = s.pos(i) + 1;
-    for (int j = s.first_of(q); j < s.end_of(q); ++j) {
+    for (int j : s.analyses_of(q)) {
       if (!s.live(j) || s.at(j).speech == pos::prep || s.at(j).speech == pos::verb) continue;
       if (s.at(j).grammatical_case() != s.at(i).grammatical_case()) continue;
       link_pair(s, i, j);
@@ -135,9 +135,9 @@ void link_vocative_between_commas(SentenceView& s) {
     const int p = s.pos(v);
     if (!comma_at(p - 1) || !comma_at(p + 1)) continue;
     const int x = p - 2, y = p + 2;
-    for (int a = s.first_of(x); a < s.end_of(x); ++a) {
+    for (int a : s.analyses_of(x)) {
       if (!s.live(a)) continue;
-      for (int b = s.first_of(y); b < s.end_of(y); ++b) {
+      for (int b : s.analyses_of(y)) {
         if (!s.live(b)) continue;
         int ra = s.at(a).role_code(), rb = s.at(b).role_code();
         if (!((ra == 4 && rb == 1) || (ra == 1 && rb == 4)) || !agree(s, a, b)) continue;

@@ -25,6 +25,22 @@ struct SyntaxEnv {
   int area = -1;
 };
 
+// The indexes [first, last) for a range-for.
+struct IndexRange {
+  struct iterator {
+    int i;
+    int operator*() const { return i; }
+    iterator& operator++() {
+      ++i;
+      return *this;
+    }
+    bool operator!=(const iterator& o) const { return i != o.i; }
+  };
+  int first = 0, last = 0;
+  iterator begin() const { return {first}; }
+  iterator end() const { return {last < first ? first : last}; }
+};
+
 class SentenceView {
  public:
   SentenceView(text::SentenceWords& w, SyntaxScratch& s, const TranslationOptions& o,
@@ -69,6 +85,10 @@ class SentenceView {
     return valid_pos(p) ? scratch.word_first[static_cast<std::size_t>(p)] : 0;
   }
   int end_of(int p) const { return valid_pos(p) ? scratch.word_end[static_cast<std::size_t>(p)] : 0; }
+  // The same range for a range-for. Its ends are read once: the records are
+  // bytes, so a store in the loop would otherwise make the compiler read the
+  // end again on every turn. Not for loops that move records.
+  IndexRange analyses_of(int p) const { return {first_of(p), end_of(p)}; }
   int first_live_of(int p) const {
     return valid_pos(p) ? scratch.first_live[static_cast<std::size_t>(p)] : -1;
   }

@@ -156,7 +156,7 @@ void strike_future_imperatives_beside_nouns(SentenceView& s) {
   for (int p = 0; p < s.positions(); ++p) {
     int nouns = 0;
     IndexList<kMaxCollected> verbs;
-    for (int i = s.first_of(p); i < s.end_of(p); ++i) {
+    for (int i : s.analyses_of(p)) {
       if (!s.live(i)) continue;
       const WordAnalysis& a = s.at(i);
       if (a.speech == pos::noun && a.rarity < 10) ++nouns;
@@ -183,7 +183,7 @@ void strike_adjectives_beside_ime_adverbs(SentenceView& s) {
     if (!s.live(i) || (s.at(i).speech != pos::adv && s.at(i).speech != pos::adv2)) continue;
     if (s.latin(i).find("ime.") == std::string_view::npos) continue;
     int p = s.pos(i);
-    for (int j = s.first_of(p); j < s.end_of(p); ++j)
+    for (int j : s.analyses_of(p))
       if (s.is(j, pos::adj) && s.latin(j).ends_with("im.e")) s.strike(j);
   }
 }
