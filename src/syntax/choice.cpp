@@ -469,14 +469,22 @@ void verb_constructions(SentenceView& s, const Segment& seg, Survey& sv) {
 // --- Scoring ------------------------------------------------------------------
 
 // The ending of the analysed form tells a nominal from a verb: -ae, -ibus, -um
-// end nouns, -re a verb.
-struct Ending {
-  std::string_view text;
-  int word_class;
-};
-constexpr Ending kEndings[] = {{"a", 1},  {"ae", 1}, {"am", 1},   {"as", 1}, {"e", 1},
-                               {"em", 1}, {"es", 1}, {"i", 1},    {"ibus", 1}, {"is", 1},
-                               {"os", 1}, {"re", 7}, {"um", 1},   {"us", 1}};
+// end nouns, -re a verb. The class of the endings that tell (1 nominal, 7
+// verb), 0 for the others; asked of every reading scored, hence no search.
+int ending_class(std::string_view e) {
+  switch (e.size()) {
+    case 1: return e[0] == 'a' || e[0] == 'e' || e[0] == 'i' ? 1 : 0;
+    case 2:
+      if (e == "re") return 7;
+      if (e[1] == 'e') return e[0] == 'a' ? 1 : 0;  // -ae
+      if (e[1] == 'm') return e[0] == 'a' || e[0] == 'e' || e[0] == 'u' ? 1 : 0;  // -am -em -um
+      if (e[1] == 's')  // -as -es -is -os -us
+        return e[0] == 'a' || e[0] == 'e' || e[0] == 'i' || e[0] == 'o' || e[0] == 'u' ? 1 : 0;
+      return 0;
+    case 4: return e == "ibus" ? 1 : 0;
+    default: return 0;
+  }
+}
 
 int word_class(Code speech) {
   switch (speech) {
@@ -499,10 +507,8 @@ int ending_term(const WordAnalysis& a) {
   std::string_view ending = t.substr(dot + 1);
   if (ending.empty()) return 5 - stem;
   int term = -stem;
-  auto it = std::lower_bound(std::begin(kEndings), std::end(kEndings), ending,
-                             [](const Ending& e, std::string_view x) { return e.text < x; });
-  if (it != std::end(kEndings) && it->text == ending && it->word_class == word_class(a.speech))
-    term += 5;
+  const int c = ending_class(ending);
+  if (c != 0 && c == word_class(a.speech)) term += 5;
   return term;
 }
 
