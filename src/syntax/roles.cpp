@@ -117,9 +117,13 @@ int nearest(const SentenceView& s, int first, int last, int v, Fits fits,
     if (i == from || s.pos(i) != s.pos(i - 1)) rank = 0;
     if (!s.live(i)) continue;
     ++rank;  // live readings of the word up to this one
-    if (i == v || !fits(i)) continue;
+    if (i == v) continue;
+    // The rest of the cost is never negative: a reading whose distance and
+    // rank alone cost as much as the best is not asked whether it fits.
+    const int least = distance(s, i, v) * 2 + 2 * (rank - 1);
+    if (least >= best_cost || !fits(i)) continue;
     const int lead = s.first_live_of(s.pos(i));
-    int cost = distance(s, i, v) * 2 + 2 * effective_rarity(s, i) + 2 * (rank - 1) +
+    int cost = least + 2 * effective_rarity(s, i) +
                (s.at(lead).speech != s.at(i).speech ? 15 : 0) +
                (extra_cost ? extra_cost(s, i) : 0);
     if (cost < best_cost) {
