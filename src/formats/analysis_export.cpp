@@ -353,30 +353,42 @@ static_assert(std::is_sorted(std::begin(kFeatNames), std::end(kFeatNames),
                              }));
 
 // Each slot filled at most once; written in slot order, so nothing is sorted.
+// The names of each feature's values, indexed by the reading's code (0 and
+// an empty name: no feature). Tables made once, their lengths known.
+using FeatValues = std::span<const std::string_view>;
+constexpr std::string_view kCaseValues[] = {"", "Nom", "Voc", "Gen", "Loc", "Dat", "Abl", "Acc"};
+constexpr std::string_view kNumberValues[] = {"", "Sing", "Plur"};
+constexpr std::string_view kGenderValues[] = {"", "Masc", "Fem", "Neut", "Fem,Masc", "Masc,Neut"};
+constexpr std::string_view kDegreeValues[] = {"", "Pos", "Cmp", "Sup"};
+constexpr std::string_view kTenseValues[] = {"", "Pres", "Past", "Fut", "Past", "Pqp", "Fut"};
+constexpr std::string_view kAspectValues[] = {"", "Imp", "Imp", "", "Perf", "Perf", "Perf"};
+constexpr std::string_view kVoiceValues[] = {"", "Act", "Pass"};
+constexpr std::string_view kPronTypeValues[] = {"", "Prs", "Rel", "Prs", "Dem",
+                                                "Int", "Ind", "Dem", "Ind"};
+constexpr std::string_view kNumTypeValues[] = {"", "Card", "Ord", "Dist", "Mult"};
+constexpr std::string_view kMoodValues[] = {"", "Ind", "Sub", "Imp"};
+
 void append_feats(std::string& out, const Reading& r) {
   std::array<std::string_view, kFeatSlots> f{};
-  // Each feature table is indexed by the reading's code; 0, an empty name and
-  // codes past the table give no feature.
-  auto feat = [&](FeatSlot slot, auto value, std::initializer_list<const char*> names) {
+  // Codes past a table give no feature.
+  auto feat = [&](FeatSlot slot, auto value, FeatValues names) {
     const auto c = static_cast<std::size_t>(code(value));
-    if (c >= 1 && c < names.size() && *names.begin()[c] != '\0') f[slot] = names.begin()[c];
+    if (c >= 1 && c < names.size() && !names[c].empty()) f[slot] = names[c];
   };
-  auto gcase = [&] {
-    feat(kCase, r.grammatical_case, {"", "Nom", "Voc", "Gen", "Loc", "Dat", "Abl", "Acc"});
-  };
+  auto gcase = [&] { feat(kCase, r.grammatical_case, kCaseValues); };
   auto nominal = [&] {
     gcase();
-    feat(kNumber, r.number, {"", "Sing", "Plur"});
-    feat(kGender, r.gender, {"", "Masc", "Fem", "Neut", "Fem,Masc", "Masc,Neut"});
+    feat(kNumber, r.number, kNumberValues);
+    feat(kGender, r.gender, kGenderValues);
   };
-  auto degree = [&] { feat(kDegree, r.comparison, {"", "Pos", "Cmp", "Sup"}); };
+  auto degree = [&] { feat(kDegree, r.comparison, kDegreeValues); };
   // The tense as UD writes it for Latin: Tense with Aspect (the imperfect is a
   // past of imperfect aspect, the perfect tenses have perfect aspect).
   auto tense = [&] {
-    feat(kTense, r.tense, {"", "Pres", "Past", "Fut", "Past", "Pqp", "Fut"});
-    feat(kAspect, r.tense, {"", "Imp", "Imp", "", "Perf", "Perf", "Perf"});
+    feat(kTense, r.tense, kTenseValues);
+    feat(kAspect, r.tense, kAspectValues);
   };
-  auto voice = [&] { feat(kVoice, r.voice, {"", "Act", "Pass"}); };
+  auto voice = [&] { feat(kVoice, r.voice, kVoiceValues); };
   using P = PartOfSpeech;
   switch (r.part_of_speech) {
     case P::noun:
@@ -385,7 +397,7 @@ void append_feats(std::string& out, const Reading& r) {
       break;
     case P::pronoun:
       nominal();
-      feat(kPronType, r.pronoun_kind, {"", "Prs", "Rel", "Prs", "Dem", "Int", "Ind", "Dem", "Ind"});
+      feat(kPronType, r.pronoun_kind, kPronTypeValues);
       break;
     case P::adjective:
     case P::substantive_adjective:
@@ -394,7 +406,7 @@ void append_feats(std::string& out, const Reading& r) {
       break;
     case P::numeral:
       nominal();
-      feat(kNumType, r.numeral_sort, {"", "Card", "Ord", "Dist", "Mult"});
+      feat(kNumType, r.numeral_sort, kNumTypeValues);
       break;
     case P::adverb:
     case P::conjunctive_adverb:
@@ -403,10 +415,10 @@ void append_feats(std::string& out, const Reading& r) {
     case P::verb:
       tense();
       voice();
-      feat(kMood, r.mood, {"", "Ind", "Sub", "Imp"});
+      feat(kMood, r.mood, kMoodValues);
       if (r.person >= 1 && r.person <= 3)
         f[kPerson] = std::string_view("123").substr(static_cast<std::size_t>(r.person - 1), 1);
-      feat(kNumber, r.number, {"", "Sing", "Plur"});
+      feat(kNumber, r.number, kNumberValues);
       f[kVerbForm] = r.mood == Mood::infinitive ? "Inf" : "Fin";
       break;
     case P::participle:
@@ -511,9 +523,11 @@ std::uint64_t shown_key(const Reading& r) {
     const bool question = u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
     return question ? '?' : u;
   };
-  mix(static_cast<std::uint64_t>(r.age));
-  mix(static_cast<std::uint64_t>(std::clamp(r.rarity, 1, 26)));
-  mix(speech_name(code(r.part_of_speech)).size());
+  // Small values share a step (their bits may overlap: equal readings still
+  // get equal keys, and the comparison tells the rest).
+  mix(static_cast<std::uint64_t>(static_cast<unsigned>(r.age)) ^
+      (static_cast<std::uint64_t>(std::clamp(r.rarity, 1, 26)) << 32) ^
+      (static_cast<std::uint64_t>(speech_name(code(r.part_of_speech)).size()) << 40));
   // Eight bytes to a step: the steps, each a multiplication waiting on the
   // last, were most of the key's cost. Byte k of a step sits at bit 8k; a
   // byte below 0x80 is shown as itself, so a copy packs an ASCII step where
@@ -531,14 +545,14 @@ std::uint64_t shown_key(const Reading& r) {
     mix(packed);
   }
   const unsigned shown = kInflectionShown[code(r.part_of_speech)];
-  mix(field_shown<case_name>(shown, kShowsCase, code(r.grammatical_case)));
-  mix(field_shown<number_name>(shown, kShowsNumber, code(r.number)));
-  mix(field_shown<gender_name>(shown, kShowsGender, code(r.gender)));
-  mix(field_shown<tense_name>(shown, kShowsTense, code(r.tense)));
-  mix(field_shown<mood_name>(shown, kShowsMood, code(r.mood)));
-  mix((shown & kShowsPerson) ? static_cast<std::uint64_t>(static_cast<unsigned>(r.person)) : 0);
-  mix(r.lemma.size());
-  mix(r.meaning.size());
+  mix(field_shown<case_name>(shown, kShowsCase, code(r.grammatical_case)) |
+      field_shown<number_name>(shown, kShowsNumber, code(r.number)) << 8 |
+      field_shown<gender_name>(shown, kShowsGender, code(r.gender)) << 16 |
+      field_shown<tense_name>(shown, kShowsTense, code(r.tense)) << 24 |
+      field_shown<mood_name>(shown, kShowsMood, code(r.mood)) << 32 |
+      ((shown & kShowsPerson) ? static_cast<std::uint64_t>(static_cast<unsigned>(r.person)) : 0)
+          << 40);
+  mix(r.lemma.size() ^ (static_cast<std::uint64_t>(r.meaning.size()) << 32));
   return h;
 }
 
