@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysed_sentence.h"
+#include "analysis/spare_tokens.h"
 #include "kelvo/kelvo.h"
 
 namespace kelvo::analysis {
@@ -38,7 +39,7 @@ Sentence to_public_sentence(const AnalysedSentence& s, const WordAnalyzer& wa,
 // sentence after sentence into one place allocates less. `spare` holds the
 // tokens a shorter sentence left over, for the next longer one.
 void to_public_sentence(const AnalysedSentence& s, const WordAnalyzer& wa, bool senses,
-                        Sentence& out, std::vector<Token>& spare);
+                        Sentence& out, SpareTokens& spare);
 
 // The senses of a meaning text. Our dictionary separates senses with "/" (the
 // user dictionary's ";" is stored as "/", and a few lines end in ";"); the

@@ -90,7 +90,7 @@ std::unique_ptr<SentencePipeline::Job> SentencePipeline::take(Storage& storage) 
   std::unique_ptr<Job> job = std::move(queue_.front());
   queue_.pop_front();
   job->prepared_in = &storage;
-  for (Token& t : storage.given_back) storage.spare_tokens.push_back(std::move(t));
+  for (Token& t : storage.given_back) storage.spare_tokens.put(std::move(t));
   storage.given_back.clear();
   return job;
 }

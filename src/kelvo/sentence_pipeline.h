@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "analysis/analysed_sentence.h"
+#include "analysis/spare_tokens.h"
 #include "base/parse_log.h"
 #include "english/sentence_translator.h"
 #include "kelvo/kelvo.h"
@@ -60,7 +61,7 @@ class SentencePipeline {
     text::SentenceWords words;
     syntax::SyntaxScratch scratch;
     english::EnglishScratch english;
-    std::vector<Token> spare_tokens;
+    analysis::SpareTokens spare_tokens;
     std::vector<Token> given_back;  // guarded by the pipeline's mutex
   };
   // `prepare` runs on several threads at once, each with its own storage;

@@ -100,7 +100,7 @@ struct Translator::Impl {
   // Every reading of the sentence, with the choices and links of its words.
   void decode_sentence(const analysis::AnalysedSentence& s,
                        std::span<const syntax::WordChoice> chosen, Sentence& out,
-                       std::vector<Token>& spare) const {
+                       analysis::SpareTokens& spare) const {
     analysis::to_public_sentence(s, analyzer, outputs.senses, out, spare);
     for (std::size_t i = 0; i < chosen.size() && i < out.tokens.size(); ++i) {
       Token& t = out.tokens[i];
@@ -264,7 +264,7 @@ struct Translator::Impl {
   std::vector<syntax::WordChoice> choices;
   std::unique_ptr<SentencePipeline> pipeline;  // made for the first run that uses it
   Sentence delivered;  // the last sentence given to the caller, decoded anew in its place
-  std::vector<Token> spare_tokens;  // tokens a shorter sentence left over
+  analysis::SpareTokens spare_tokens;  // tokens a shorter sentence left over
   english::SentenceTranslator english;
   std::optional<english::FinalPolish> final_polish;  // indexed on the first translation
   std::unique_ptr<english::WordRenderer> word_renderer;  // made on the first lookup

@@ -271,7 +271,7 @@ TEST(ReadingDecode, ASentenceDecodesAsEachReadingAlone) {
       sentence_of({"amicorum", "est", "omnis", "Marcus", "res", "quae", "magna"});
   for (bool senses : {true, false}) {
     Sentence out;
-    std::vector<Token> spare;
+    SpareTokens spare;
     to_public_sentence(first, wa, senses, out, spare);
     to_public_sentence(second, wa, senses, out, spare);
     ASSERT_EQ(out.tokens.size(), second.tokens.size());
