@@ -352,7 +352,6 @@ static_assert(std::is_sorted(std::begin(kFeatNames), std::end(kFeatNames),
                                    });
                              }));
 
-// Each slot filled at most once; written in slot order, so nothing is sorted.
 // The names of each feature's values, indexed by the reading's code (0 and
 // an empty name: no feature). Tables made once, their lengths known.
 using FeatValues = std::span<const std::string_view>;
@@ -368,6 +367,7 @@ constexpr std::string_view kPronTypeValues[] = {"", "Prs", "Rel", "Prs", "Dem",
 constexpr std::string_view kNumTypeValues[] = {"", "Card", "Ord", "Dist", "Mult"};
 constexpr std::string_view kMoodValues[] = {"", "Ind", "Sub", "Imp"};
 
+// Each slot filled at most once; written in slot order, so nothing is sorted.
 void append_feats(std::string& out, const Reading& r) {
   std::array<std::string_view, kFeatSlots> f{};
   // Codes past a table give no feature.

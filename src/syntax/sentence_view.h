@@ -2,6 +2,8 @@
 // pass storage, the options and where messages go, with the small lookups
 // every rule needs (is an analysis live, where does a word start).
 #pragma once
+#include <algorithm>
+#include <ranges>
 #include <string_view>
 
 #include "base/host.h"
@@ -23,22 +25,6 @@ struct SyntaxEnv {
   // The area the run prefers now: automatic area selection moves it from
   // sentence to sentence. Negative: the options' area.
   int area = -1;
-};
-
-// The indexes [first, last) for a range-for.
-struct IndexRange {
-  struct iterator {
-    int i;
-    int operator*() const { return i; }
-    iterator& operator++() {
-      ++i;
-      return *this;
-    }
-    bool operator!=(const iterator& o) const { return i != o.i; }
-  };
-  int first = 0, last = 0;
-  iterator begin() const { return {first}; }
-  iterator end() const { return {last < first ? first : last}; }
 };
 
 class SentenceView {
@@ -88,7 +74,10 @@ class SentenceView {
   // The same range for a range-for. Its ends are read once: the records are
   // bytes, so a store in the loop would otherwise make the compiler read the
   // end again on every turn. Not for loops that move records.
-  IndexRange analyses_of(int p) const { return {first_of(p), end_of(p)}; }
+  auto analyses_of(int p) const {
+    const int first = first_of(p);
+    return std::views::iota(first, std::max(first, end_of(p)));
+  }
   int first_live_of(int p) const {
     return valid_pos(p) ? scratch.first_live[static_cast<std::size_t>(p)] : -1;
   }
